@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Rows of red, green, blue and alpha bytes; the colours are not multiplied by alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    bool isOpaque() const;
+
+    /// A copy no larger than the given size, each pixel the mean of the area that it covers.
+    Bitmap shrunkTo(int maxWidth, int maxHeight) const;
+};
+
+} // namespace engine

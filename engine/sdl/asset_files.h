@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/platform.h"
+
+namespace engine::sdl {
+
+class AssetFiles : public Files {
+public:
+    /// The folder "assets" beside the program.
+    AssetFiles();
+    explicit AssetFiles(std::string folder) : folder(std::move(folder)) {}
+
+    std::optional<std::string> read(const std::string& name) const override;
+
+private:
+    std::string folder;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,98 @@
+#include "engine/sdl/pictures.h"
+
+#include "engine/sdl/parallel.h"
+
+#include <SDL_image.h>
+
+#include <limits>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int bytesPerPixel = 4;
+
+int longestTextureSide(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    const int side = std::min(info.max_texture_width, info.max_texture_height);
+    return side > 0 ? side : std::numeric_limits<int>::max();
+}
+
+std::string doubledName(std::string file) {
+    return file.insert(std::min(file.rfind('.'), file.size()), "@2x");
+}
+
+std::optional<Bitmap> decodeBitmap(const std::string& bytes) {
+    Surface surface(bytes.empty() ? nullptr : IMG_Load_RW(streamOver(bytes), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w < 1 || surface->h < 1) {
+        return std::nullopt;
+    }
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    const auto size = std::ptrdiff_t{surface->pitch} * surface->h;
+    return Bitmap{surface->w, surface->h, {pixels, pixels + size}};
+}
+
+} // namespace
+
+Pictures::Pictures(SDL_Renderer& renderer, const Files& files, Console console)
+    : renderer(renderer), files(files), faults(console), longestSide(longestTextureSide(renderer)) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Pictures::~Pictures() { IMG_Quit(); }
+
+void Pictures::load(std::vector<Wish> wishes, bool doubled) {
+    std::erase_if(wishes, [this](const Wish& wish) { return !textures.try_emplace(wish).second; });
+    const auto decoded =
+        inParallel(wishes, [&](const Wish& wish) { return decode(wish, doubled); });
+    for (std::size_t index = 0; index < wishes.size(); ++index) {
+        for (const std::string& file : decoded[index].faultyFiles) {
+            faults.report(file);
+        }
+        if (const auto& bitmap = decoded[index].bitmap) {
+            textures[wishes[index]] = upload(*bitmap);
+        }
+    }
+}
+
+SDL_Texture* Pictures::find(const Wish& wish) const {
+    const auto found = textures.find(wish);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+Pictures::Decoded Pictures::decode(const Wish& wish, bool doubled) const {
+    Decoded result;
+    const auto tryFile = [&](const std::string& file, const std::string& bytes) {
+        if (const auto bitmap = decodeBitmap(bytes)) {
+            result.bitmap = bitmap->shrunkTo(std::min(wish.width, longestSide),
+                                             std::min(wish.height, longestSide));
+        } else {
+            result.faultyFiles.push_back(file);
+        }
+    };
+    if (const auto bytes = doubled ? files.read(doubledName(wish.file)) : std::nullopt) {
+        tryFile(doubledName(wish.file), *bytes);
+    }
+    if (!result.bitmap) {
+        tryFile(wish.file, files.read(wish.file).value_or(""));
+    }
+    return result;
+}
+
+Texture Pictures::upload(const Bitmap& bitmap) {
+    Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      bitmap.width, bitmap.height));
+    if (texture) {
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                          bitmap.width * bytesPerPixel);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture.get(),
+                                bitmap.isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+} // namespace engine::sdl
