@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""Starts the built program on the current X display and works it with real clicks.
+
+    real_program_test.py BUILD_FOLDER
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from array import array
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+PATIENCE = 30  # seconds
+
+
+def run(*command):
+    return subprocess.run([*map(str, command)], check=True, stdout=subprocess.PIPE).stdout
+
+
+class RealProgram(unittest.TestCase):
+    def setUp(self):
+        """A copy of just the program and its assets, to be run from another folder."""
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.program = shutil.copy(BUILD / "fretstep", self.folder)
+        shutil.copytree(BUILD / "assets", self.folder / "assets")
+        self.size = (1218, 562)
+
+    def start(self, **environment):
+        with open(self.folder / "out", "w") as out, open(self.folder / "err", "w") as err:
+            self.process = subprocess.Popen(
+                self.program, cwd="/", stdout=out, stderr=err,
+                env={**os.environ, "SDL_VIDEODRIVER": "x11", **environment})
+        self.addCleanup(self.process.kill)
+        self.until(lambda: self.lines("out") == ["Advertising initialised"], "the start")
+        self.window = run("xdotool", "search", "--name", "^Fretstep$").decode().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.assertEqual(self.process.wait(PATIENCE), 0)
+
+    def lines(self, name):
+        return (self.folder / name).read_text().splitlines()
+
+    def until(self, condition, what):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
+            time.sleep(0.05)
+
+    def pixel(self, x, y):
+        width, height = self.size
+        scale = min(width / 2436, height / 1125)
+        return round(width / 2 + (x - 1218) * scale), round(height / 2 + (y - 562.5) * scale)
+
+    def mouse(self, x, y, *action):
+        run("xdotool", "mousemove", "--window", self.window, *self.pixel(x, y), *action)
+
+    def screenshot(self):
+        return run("xwd", "-silent", "-id", self.window)
+
+    def click_and_watch(self, x, y):
+        """Clicks, and waits until the picture has changed and come to rest."""
+        pictures = [self.screenshot()]
+        self.mouse(x, y, "click", 1)
+
+        def at_rest():
+            pictures[1:] = [*pictures[1:][-5:], self.screenshot()]
+            return pictures[1:] == [pictures[-1]] * 6 and pictures[-1] != pictures[0]
+
+        self.until(at_rest, f"an answer to the click at {x}, {y}")
+
+    def is_amber(self, x, y):
+        dump = self.screenshot()
+        header = struct.unpack(">25I", dump[:100])
+        header_size, bits, row_bytes, colours = header[0], header[11], header[12], header[19]
+        column, row = self.pixel(x, y)
+        at = header_size + 12 * colours + row * row_bytes + column * bits // 8
+        blue, _, red = dump[at:at + 3]
+        return red > 200 and blue < 130
+
+    def shows_play_button(self):
+        return self.is_amber(1990, 350)
+
+    def test_a_visit_to_the_rules_and_a_whole_lesson(self):
+        tape = self.folder / "tape"
+        self.start(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(tape))
+        self.assertIn(b"Geometry: 1218x562", run("xdotool", "getwindowgeometry", self.window))
+        time.sleep(2.5)  # the banner appears by itself, and is no answer to a click
+
+        self.click_and_watch(2286, 120)
+        for _ in range(3):
+            self.assertTrue(self.is_amber(2170, 962))
+            self.click_and_watch(2236, 962)
+        self.assertFalse(self.is_amber(2170, 962), "the last page has no next button")
+        self.click_and_watch(200, 120)
+
+        self.click_and_watch(400, 250)
+        self.assertTrue(self.shows_play_button())
+        self.mouse(2086, 350, "click", "--repeat", 65, "--delay", 30, 1)
+        self.until(lambda: len(self.lines("out")) == 66, "65 steps")
+        self.assertEqual(self.lines("out")[1::64], ["1.538", "100"])
+        self.mouse(1618, 350, "mousedown", 1)
+        self.mouse(700, 350, "mouseup", 1)
+        self.until(lambda: self.lines("out")[-1] == "Slider at0%", "the slider")
+
+        self.click_and_watch(200, 250)
+        self.click_and_watch(1468, 662)
+        self.click_and_watch(1218, 980)
+
+        self.size = (1024, 768)
+        run("xdotool", "windowsize", "--sync", self.window, *self.size)
+        self.click_and_watch(400, 350)
+        self.until(self.shows_play_button, "the lesson in the new shape")
+        self.mouse(2086, 350, "click", 1)
+        self.until(lambda: self.lines("out")[-1] == "2.273", "a step of the second lesson")
+        self.close()  # while its note rings
+
+        self.assertTrue(0.3 < max(map(abs, array("f", tape.read_bytes()))) < 1)
+        self.assertEqual([line for line in self.lines("err") if "disk" not in line and "Writing" not in line], [])
+
+    def test_goes_on_without_a_sound_device_a_picture_and_a_font(self):
+        (self.folder / "assets/playGuitar.png").unlink()
+        (self.folder / "assets/system.ttf").write_text("rubbish")
+        self.start(SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-card")
+        self.mouse(400, 250, "click", 1)
+        self.until(lambda: self.mouse(2086, 350, "click", 1) or "1.538" in self.lines("out"), "a step")
+        self.close()
+        self.assertEqual([line.split(":")[0] for line in self.lines("err")],
+                         ["No sound device, going on in silence", "system.ttf", "playGuitar.png"])
+
+    def test_says_so_when_there_is_no_display(self):
+        done = subprocess.run(self.program, env={}, capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (1, "", "Fretstep: cannot open a window: there is no display\n"))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,94 @@
+#include "engine/sdl/painter.h"
+
+#include "app/sdl_app.h"
+#include "scenes/song_list.h"
+#include "tests/support/rig.h"
+
+using namespace engine;
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// A picture of one pixel, in the plainest format that can be loaded.
+std::string dot(const std::string& redGreenBlue) { return "P3 1 1 255 " + redGreenBlue + "\n"; }
+
+/// Paints on a surface of 200 by 100 pixels.
+struct Painting : testing::Test, TestConsole {
+    void paint(const Frame& frame, double scale = 1) {
+        painter.paint(frame, {{200 / scale, 100 / scale}, {200, 100}});
+        SDL_RenderFlush(renderer.get());
+    }
+    std::array<int, 3> pixel(int x, int y) const {
+        const auto* bytes = static_cast<const Uint8*>(surface->pixels) + 4L * (200 * y + x);
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+    bool anyWhite() const {
+        for (int x = 0; x < 200; ++x) {
+            if (pixel(x, 50)[2] > 240) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TestFiles files;
+    sdl::Surface surface{SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32)};
+    sdl::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{
+        SDL_CreateSoftwareRenderer(surface.get())};
+    sdl::Painter painter{*renderer, files, console(), app::windowSettings().paint};
+    const Box whole{{100, 50}, {200, 100}};
+};
+
+TEST_F(Painting, PrefersADoubledPictureFromScaleTwoWhereThereIsAGoodOne) {
+    files.replaced = {{"a.png", dot("255 0 0")},
+                      {"a@2x.png", dot("0 255 0")},
+                      {"b.png", dot("0 0 255")},
+                      {"c.png", dot("9 9 9")},
+                      {"c@2x.png", "rubbish"}};
+    const Frame frame{{PictureLook{"a.png"}, {{10, 10}, {20, 20}}},
+                      {PictureLook{"b.png"}, {{30, 10}, {20, 20}}},
+                      {PictureLook{"c.png"}, {{50, 10}, {20, 20}}}};
+    paint(frame, 1.9);
+    EXPECT_THAT(pixel(20, 20), ElementsAre(255, 0, 0));
+    paint(frame, 2);
+    EXPECT_THAT(pixel(20, 20), ElementsAre(0, 255, 0));
+    EXPECT_THAT(pixel(60, 20), ElementsAre(0, 0, 255));
+    EXPECT_THAT(pixel(100, 20), ElementsAre(9, 9, 9));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("c@2x.png")));
+}
+
+TEST_F(Painting, ALayerFadesAsAWhole) {
+    paint({{Colour{200, 0, 0}, whole},
+           {LayerStart{}, whole},
+           {Colour{0, 200, 0}, whole},
+           {Colour{0, 0, 200}, whole},
+           {LayerEnd{}, whole, 0.5}});
+    const auto half = testing::AllOf(testing::Ge(98), testing::Le(102));
+    EXPECT_THAT(pixel(100, 50), ElementsAre(half, 0, half));
+}
+
+TEST_F(Painting, NamesEachBadPictureOrFontOnceAndGoesOn) {
+    files.replaced = {{"info.png", files.read("info.png")->substr(0, 300)},
+                      {"osaka-re.ttf", files.read("osaka-re.ttf")->substr(0, 3000)}};
+    const Frame frame{{PictureLook{"absent.png"}, whole},
+                      {PictureLook{"info.png"}, whole},
+                      {TextLook{"HH", {"osaka-re.ttf", 60}}, whole}};
+    paint(frame, 0.9);
+    paint(frame);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.png"), HasSubstr("info.png"),
+                                          HasSubstr("osaka-re.ttf")));
+    EXPECT_TRUE(anyWhite()) << "the other font stands in";
+}
+
+TEST_F(Painting, NoMenuLabelReachesUnderTheInfoButton) {
+    Rig rig;
+    for (const auto& [key, label] : scenes::readLabels(rig.engine.platform)) {
+        EXPECT_LT(200 + painter.measure({label, {systemFont, 70}}).width,
+                  rig.boxOf("info.png").left())
+            << label;
+    }
+}
+
+} // namespace

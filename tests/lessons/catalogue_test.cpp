@@ -1,0 +1,84 @@
+#include "tests/support/pitch.h"
+#include "tests/support/rig.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+struct Entry {
+    int song;
+    int steps;
+};
+
+constexpr std::array<Entry, 40> menu{
+    {{1, 65},  {2, 44},  {3, 52},  {4, 338}, {6, 53},   {15, 111}, {8, 133},  {9, 38},
+     {10, 32}, {11, 33}, {12, 59}, {14, 52}, {16, 57},  {17, 108}, {18, 55},  {19, 65},
+     {20, 64}, {21, 20}, {7, 274}, {22, 39}, {23, 145}, {24, 29},  {5, 60},   {25, 50},
+     {26, 31}, {28, 24}, {29, 64}, {30, 28}, {31, 55},  {27, 269}, {32, 112}, {33, 46},
+     {35, 58}, {36, 49}, {37, 44}, {38, 77}, {39, 33},  {40, 65},  {13, 21},  {34, 42}}};
+
+std::set<int> pitchesShown(const Rig& rig) {
+    static const lesson::Spots spots = lesson::locationStore(app::config::landscape, {75, 77, 78});
+    std::set<int> pitches;
+    for (const auto& [image, centre] : rig.markers()) {
+        for (const auto& [index, spot] : spots) {
+            if (spot == centre && image != "mute.png") {
+                pitches.insert(pitchAt(index));
+            }
+        }
+    }
+    return pitches;
+}
+
+/// Taps once and watches the step to its end. It is true if every note that sounds is shown, or,
+/// where there are fewer markers than notes, if every marker shows a note that sounds.
+bool playsWhatItShows(Rig& rig, int capo) {
+    std::set<int> shown;
+    rig.tap(at::playButton);
+    for (int elapsed = 0; elapsed <= 500; elapsed += 10) {
+        shown.merge(pitchesShown(rig));
+        rig.wait(10);
+    }
+    const Lines played = rig.takePlayed();
+    std::set<int> heard;
+    for (const std::string& file : played) {
+        if (file != "slap.ogg") {
+            heard.insert(pitchOf(file) - capo);
+        }
+    }
+    return !played.empty() &&
+           (std::ranges::includes(shown, heard) || std::ranges::includes(heard, shown));
+}
+
+struct Catalogue : testing::TestWithParam<int>, Rig {};
+
+TEST_P(Catalogue, EntryPlaysToItsEndAndIsLeft) {
+    const auto [song, steps] = menu.at(static_cast<std::size_t>(GetParam() - 1));
+    wait(3000);
+    openEntry(GetParam());
+    ASSERT_EQ(takeErrors(), Lines{});
+    ASSERT_EQ(scene(), (song < 10 ? "song0" : "song") + std::to_string(song));
+
+    // song10 is fingered as if its capo were the nut; song02 has two basses an octave down.
+    std::vector<int> astray;
+    for (int step = 1; step <= steps; ++step) {
+        if (!playsWhatItShows(*this, song == 10 ? 7 : 0)) {
+            astray.push_back(step);
+        }
+    }
+    EXPECT_THAT(astray, testing::SizeIs(song == 2 ? 2 : 0));
+    EXPECT_EQ(takeLog().back(), "100");
+    tap(at::playButton);
+    EXPECT_TRUE(shows(std::to_string(steps)));
+
+    leaveLesson();
+    EXPECT_TRUE(shows("tipClose.png"));
+    tap(at::closeTip);
+    EXPECT_EQ(scene(), "menu");
+    EXPECT_EQ(shows("banner.png"), song == 3 || song == 8 || song == 10 || song == 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, Catalogue, testing::Range(1, 41), testing::PrintToStringParamName());
+
+} // namespace
