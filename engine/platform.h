@@ -2,6 +2,7 @@
 
 #include "engine/frame.h"
 #include "engine/pinned.h"
+#include "engine/viewport.h"
 
 #include <optional>
 #include <ostream>
@@ -17,6 +18,8 @@ public:
 
     /// The size of one line of text in content units.
     virtual Size measure(const TextLook& text) = 0;
+    /// A hint that the picture will be wanted at this size, in content units, before long.
+    virtual void prepare(const std::string& file, Size size, const Viewport& viewport) = 0;
     virtual void hideStatusBar() = 0;
 };
 

@@ -3,13 +3,13 @@
 #include "lesson/lesson_text.h"
 #include "lesson/neck.h"
 
+#include <algorithm>
+
 namespace lesson {
 namespace {
 
 std::string readBoardImage(const Phrase& field) {
-    const std::set<std::string> boards{"fret.png", "fret2.png", "fret3.png", "fret4.png",
-                                       "fret7.png"};
-    if (!boards.contains(field.value())) {
+    if (std::ranges::count(boardImages, field.value()) == 0) {
         field.fail("boardImage cannot be '" + field.value() + "'");
     }
     return field.value();

@@ -3,6 +3,7 @@
 #include "lesson/markers.h"
 #include "lesson/samples.h"
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace lesson {
+
+/// The bare neck, and the same with a capo on fret 2, 3, 4 or 7.
+inline constexpr std::array boardImages{"fret.png", "fret2.png", "fret3.png", "fret4.png",
+                                        "fret7.png"};
 
 enum class StepActionKind { playSample, hideMarkers, placeMarker, afterDelay, slideMarker };
 

@@ -27,6 +27,10 @@ std::string shortDecimal(double value) {
 
 LessonFrame::LessonFrame(Engine& engine, AdPlugin& ads, AdSettings adSettings, LessonData record)
     : engine(engine), ads(ads), adSettings(std::move(adSettings)), data(std::move(record)) {
+    // With all boards at hand after the first lesson, every later one opens at once.
+    for (const char* board : boardImages) {
+        engine.platform.screen.prepare(board, engine.viewport().content, engine.viewport());
+    }
     loadSamples(engine.platform.audio, data.sampleSet);
     initLesson();
 }

@@ -22,11 +22,13 @@ Painter::Painter(SDL_Renderer& renderer, const Files& files, Console console, Pa
       typesetter(renderer, files, console, settings.fallbackFonts) {}
 
 void Painter::paint(const Frame& frame, const Viewport& fit) {
-    if (fit != viewport) {
-        viewport = fit;
-        forgetTextures();
+    adopt(fit);
+    // Asking for all pictures first lets them load side by side.
+    for (const Sprite& sprite : frame) {
+        if (const auto* picture = std::get_if<PictureLook>(&sprite.look)) {
+            pictures.request(wishFor(picture->file, sprite.box));
+        }
     }
-    loadPictures(frame);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     clear();
     for (const Sprite& sprite : frame) {
@@ -41,15 +43,21 @@ void Painter::forgetTextures() {
     layer.reset();
 }
 
-void Painter::loadPictures(const Frame& frame) {
-    std::vector<Pictures::Wish> wishes;
-    for (const Sprite& sprite : frame) {
-        if (const auto* picture = std::get_if<PictureLook>(&sprite.look)) {
-            const SDL_Rect target = pixelsOf(sprite.box);
-            wishes.push_back({picture->file, target.w, target.h});
-        }
+void Painter::prepare(const std::string& file, Size size, const Viewport& fit) {
+    adopt(fit);
+    pictures.request(wishFor(file, {{}, size}));
+}
+
+void Painter::adopt(const Viewport& fit) {
+    if (fit != viewport) {
+        viewport = fit;
+        forgetTextures();
     }
-    pictures.load(std::move(wishes), viewport.scale() >= settings.doubledFromScale);
+}
+
+Pictures::Wish Painter::wishFor(const std::string& file, const Box& box) const {
+    const SDL_Rect target = pixelsOf(box);
+    return {file, target.w, target.h, viewport.scale() >= settings.doubledFromScale};
 }
 
 void Painter::clear() {
@@ -68,7 +76,7 @@ SDL_Rect Painter::pixelsOf(const Box& box) const {
 
 void Painter::paint(const PictureLook& picture, const Sprite& sprite) {
     SDL_Rect target = pixelsOf(sprite.box);
-    SDL_Texture* texture = pictures.find({picture.file, target.w, target.h});
+    SDL_Texture* texture = pictures.get(wishFor(picture.file, sprite.box));
     if (texture == nullptr) {
         // An outline, so that a button without its picture can still be found.
         SDL_SetRenderDrawColor(&renderer, 255, 255, 255, 96);

@@ -20,13 +20,15 @@ public:
     Painter(SDL_Renderer& renderer, const Files& files, Console console, PaintSettings given);
 
     void paint(const Frame& frame, const Viewport& fit);
+    void prepare(const std::string& file, Size size, const Viewport& fit);
     Size measure(const TextLook& text) { return typesetter.measure(text); }
 
     /// Drops all textures; they are made again when they are next needed.
     void forgetTextures();
 
 private:
-    void loadPictures(const Frame& frame);
+    void adopt(const Viewport& fit);
+    Pictures::Wish wishFor(const std::string& file, const Box& box) const;
     void clear();
     SDL_Rect pixelsOf(const Box& box) const;
 

@@ -1,9 +1,10 @@
 #include "engine/sdl/pictures.h"
 
-#include "engine/sdl/parallel.h"
+#include "engine/sdl/background.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace engine::sdl {
@@ -42,28 +43,30 @@ Pictures::Pictures(SDL_Renderer& renderer, const Files& files, Console console)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Pictures::~Pictures() { IMG_Quit(); }
+Pictures::~Pictures() {
+    clear();
+    IMG_Quit();
+}
 
-void Pictures::load(std::vector<Wish> wishes, bool doubled) {
-    std::erase_if(wishes, [this](const Wish& wish) { return !textures.try_emplace(wish).second; });
-    const auto decoded =
-        inParallel(wishes, [&](const Wish& wish) { return decode(wish, doubled); });
-    for (std::size_t index = 0; index < wishes.size(); ++index) {
-        for (const std::string& file : decoded[index].faultyFiles) {
-            faults.report(file);
-        }
-        if (const auto& bitmap = decoded[index].bitmap) {
-            textures[wishes[index]] = upload(*bitmap);
-        }
+void Pictures::request(const Wish& wish) {
+    if (const auto [entry, isNew] = entries.try_emplace(wish); isNew) {
+        entry->second.loading = inBackground([this, wish] { return decode(wish); });
     }
 }
 
-SDL_Texture* Pictures::find(const Wish& wish) const {
-    const auto found = textures.find(wish);
-    return found == textures.end() ? nullptr : found->second.get();
+SDL_Texture* Pictures::get(const Wish& wish) {
+    Entry& entry = entries.at(wish);
+    if (entry.loading.valid()) {
+        const Decoded decoded = entry.loading.get();
+        for (const std::string& file : decoded.faultyFiles) {
+            faults.report(file);
+        }
+        entry.texture = decoded.bitmap ? upload(*decoded.bitmap) : nullptr;
+    }
+    return entry.texture.get();
 }
 
-Pictures::Decoded Pictures::decode(const Wish& wish, bool doubled) const {
+Pictures::Decoded Pictures::decode(const Wish& wish) const {
     Decoded result;
     const auto tryFile = [&](const std::string& file, const std::string& bytes) {
         if (const auto bitmap = decodeBitmap(bytes)) {
@@ -73,7 +76,7 @@ Pictures::Decoded Pictures::decode(const Wish& wish, bool doubled) const {
             result.faultyFiles.push_back(file);
         }
     };
-    if (const auto bytes = doubled ? files.read(doubledName(wish.file)) : std::nullopt) {
+    if (const auto bytes = wish.doubled ? files.read(doubledName(wish.file)) : std::nullopt) {
         tryFile(doubledName(wish.file), *bytes);
     }
     if (!result.bitmap) {

@@ -5,6 +5,7 @@
 #include "engine/sdl/fault_log.h"
 #include "engine/sdl/handles.h"
 
+#include <future>
 #include <map>
 
 namespace engine::sdl {
@@ -17,6 +18,8 @@ public:
         std::string file;
         int width;
         int height;
+        /// Whether an "@2x" file is to serve, where there is one.
+        bool doubled;
 
         auto operator<=>(const Wish&) const = default;
     };
@@ -24,11 +27,11 @@ public:
     Pictures(SDL_Renderer& renderer, const Files& files, Console console);
     ~Pictures();
 
-    /// Loads those that are not at hand. With `doubled`, an "@2x" file serves where there is one.
-    void load(std::vector<Wish> wishes, bool doubled);
-    /// Null if the picture could not be loaded.
-    SDL_Texture* find(const Wish& wish) const;
-    void clear() { textures.clear(); }
+    /// Starts loading the picture on another thread, unless it has been asked for before.
+    void request(const Wish& wish);
+    /// Waits for a picture that was requested. Null if it could not be loaded.
+    SDL_Texture* get(const Wish& wish);
+    void clear() { entries.clear(); }
 
 private:
     struct Decoded {
@@ -36,14 +39,19 @@ private:
         std::vector<std::string> faultyFiles;
     };
 
-    Decoded decode(const Wish& wish, bool doubled) const;
+    struct Entry {
+        std::future<Decoded> loading;
+        Texture texture;
+    };
+
+    Decoded decode(const Wish& wish) const;
     Texture upload(const Bitmap& bitmap);
 
     SDL_Renderer& renderer;
     const Files& files;
     FaultLog faults;
     int longestSide;
-    std::map<Wish, Texture> textures;
+    std::map<Wish, Entry> entries;
 };
 
 } // namespace engine::sdl

@@ -1,7 +1,7 @@
 #include "engine/sdl/speaker.h"
 
+#include "engine/sdl/background.h"
 #include "engine/sdl/ogg.h"
-#include "engine/sdl/parallel.h"
 #include "engine/sdl/quiet_probe.h"
 
 namespace engine::sdl {
@@ -48,16 +48,18 @@ void Speaker::open() {
 }
 
 void Speaker::load(const std::vector<std::string>& names) {
-    std::vector<std::string> wanted = names;
-    std::erase_if(wanted, [this](const std::string& name) { return sounds.contains(name); });
-    auto decoded = inParallel(wanted, [this](const std::string& name) {
-        return decodeOgg(files.read(name).value_or(""));
-    });
-    for (std::size_t index = 0; index < wanted.size(); ++index) {
-        if (!decoded[index]) {
-            faults.report(wanted[index]);
+    std::map<std::string, std::future<std::optional<Sound>>> decoding;
+    for (const std::string& name : names) {
+        if (!sounds.contains(name)) {
+            decoding[name] = inBackground([&] { return decodeOgg(files.read(name).value_or("")); });
         }
-        sounds.emplace(wanted[index], std::move(decoded[index]).value_or(Sound{}));
+    }
+    for (auto& [name, result] : decoding) {
+        std::optional<Sound> sound = result.get();
+        if (!sound) {
+            faults.report(name);
+        }
+        sounds.emplace(name, std::move(sound).value_or(Sound{}));
     }
 }
 

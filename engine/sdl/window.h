@@ -17,6 +17,9 @@ public:
     Window(const Files& files, Console console, const WindowSettings& settings);
 
     Size measure(const TextLook& text) override { return painter->measure(text); }
+    void prepare(const std::string& file, Size size, const Viewport& viewport) override {
+        painter->prepare(file, size, viewport);
+    }
     void hideStatusBar() override;
 
     Size points() const;

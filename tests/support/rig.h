@@ -38,6 +38,7 @@ struct TestConsole {
 
 struct TestScreen : engine::Screen {
     engine::Size measure(const engine::TextLook& text) override;
+    void prepare(const std::string&, engine::Size, const engine::Viewport&) override {}
     void hideStatusBar() override { statusBarHidden = true; }
 
     bool statusBarHidden = false;
