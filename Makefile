@@ -32,6 +32,7 @@ bench: build
 	xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' build/release/fretstep_bench
 
 format:
+	@tools/install-packages test
 	clang-format -i $(SOURCES)
 
 checked:

@@ -36,8 +36,8 @@ std::vector<float> decode(const std::string& file) {
 Bare::Bare(engine::Size windowSize)
     : window(SDL_CreateWindow("Bare", 0, 0, static_cast<int>(windowSize.width),
                               static_cast<int>(windowSize.height), 0)),
-      renderer(SDL_CreateRenderer(window.get(), -1, 0)), background(loadTexture("bg.jpg")),
-      board(loadTexture("fret.png")), sound(decode("E.ogg")), played(sound.size()) {}
+      renderer(SDL_CreateRenderer(window.get(), -1, 0)), background(loadAtWindowSize("bg.jpg")),
+      board(loadAtWindowSize("fret.png")), sound(decode("E.ogg")), played(sound.size()) {}
 
 Texture Bare::loadTexture(const std::string& file) {
     Texture texture(IMG_LoadTexture(renderer.get(), pathOf(file).c_str()));
@@ -46,6 +46,23 @@ Texture Bare::loadTexture(const std::string& file) {
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+Texture Bare::loadAtWindowSize(const std::string& file) {
+    const Texture full = loadTexture(file);
+    SDL_BlendMode blending{};
+    SDL_GetTextureBlendMode(full.get(), &blending);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    Texture fitted(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_TARGET, width, height));
+    SDL_SetTextureBlendMode(fitted.get(), blending);
+    SDL_SetTextureBlendMode(full.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer.get(), fitted.get());
+    SDL_RenderCopy(renderer.get(), full.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return fitted;
 }
 
 void Bare::fill(void* bare, Uint8* buffer, int bytes) {

@@ -20,6 +20,7 @@ public:
 
 private:
     engine::sdl::Texture loadTexture(const std::string& file);
+    engine::sdl::Texture loadAtWindowSize(const std::string& file);
     static void fill(void* bare, Uint8* buffer, int bytes);
 
     engine::sdl::Service services{SDL_INIT_VIDEO | SDL_INIT_AUDIO};

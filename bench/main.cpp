@@ -142,10 +142,19 @@ void touchToSound() {
     }();
     Subject subject;
     subject.open("song12"); // opens with six notes at once
-    const double app = measure(
-        subject.pixel(at::playButton), [&] { postRewind(subject); },
-        [&] { subject.real.loop.run(); });
-    report("Touch to first sample, p99 (ms)", app, baseline, "at most 1.2");
+    const auto measureApp = [&] {
+        return measure(
+            subject.pixel(at::playButton), [&] { postRewind(subject); },
+            [&] { subject.real.loop.run(); });
+    };
+    report("Touch to first sample, p99 (ms)", measureApp(), baseline, "at most 1.2");
+
+    // A touch that comes while a frame is being drawn has to wait for it.
+    const Lifetime drift;
+    subject.engine.clock.tween(drift, std::chrono::hours(1), [&, frame = 0](double) mutable {
+        subject.engine.stage.position.x = 2 * (++frame % 7);
+    });
+    report("The same while frames are being drawn (ms)", measureApp(), baseline, "");
 }
 
 void strum() {
@@ -285,7 +294,9 @@ void memory() {
 int main() {
     // A driver that keeps time without a sound card; the environment can still choose another.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    std::printf("%-46s %9s %9s %7s   %s\n", "", "app", "baseline", "ratio", "goal");
+    std::printf("%-46s %9s %9s %7s   %s\n",
+                (std::to_string(std::thread::hardware_concurrency()) + " cores").c_str(), "app",
+                "baseline", "ratio", "goal");
     try {
         // Memory comes first, while no other measurement has left room on the heap to hide a leak.
         for (const auto measure : {memory, touchToSound, strum, frames, opening, rest}) {

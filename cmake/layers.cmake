@@ -8,7 +8,7 @@ function(add_layer folder)
   list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
 
   foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^#include \"")
+    file(STRINGS ${file} includes REGEX "^#include (\"|<SDL2/)")
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^#include \"(.*)/[^/]*\".*" "\\1" from "${include}")
       if(NOT from STREQUAL folder AND NOT from IN_LIST layer_USES)

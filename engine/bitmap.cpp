@@ -74,10 +74,13 @@ bool Bitmap::isOpaque() const {
     return true;
 }
 
-Bitmap Bitmap::shrunkTo(int maxWidth, int maxHeight) const {
+Bitmap BitmapView::shrunkTo(int maxWidth, int maxHeight) const {
     Bitmap small{std::clamp(maxWidth, 1, width), std::clamp(maxHeight, 1, height), {}};
     if (small.width == width && small.height == height) {
-        return *this;
+        return {width,
+                height,
+                {pixels, pixels + channels * static_cast<std::size_t>(width) *
+                                      static_cast<std::size_t>(height)}};
     }
     const auto columns = coverage(width, small.width);
     const auto rows = coverage(height, small.height);

@@ -12,6 +12,13 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 
     bool isOpaque() const;
+};
+
+/// Pixels as in a `Bitmap`, which someone else owns.
+struct BitmapView {
+    int width;
+    int height;
+    const std::uint8_t* pixels;
 
     /// A copy no larger than the given size, each pixel the mean of the area that it covers.
     Bitmap shrunkTo(int maxWidth, int maxHeight) const;

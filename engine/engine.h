@@ -30,6 +30,12 @@ public:
     /// Calls `layOut` with the whole screen in content units, now and whenever that changes.
     void followScreen(const Lifetime& owner, std::function<void(Box)> layOut);
 
+    /// Loads a picture in the background, so that showing it later holds nothing up.
+    void prepare(const std::string& file, Size size) const {
+        platform.screen.prepare(file, size, fit);
+    }
+    void prepare(const Image& image) const { prepare(image.picture.file, image.size); }
+
     void advanceTo(Millis moment);
     void touch(FingerId finger, Phase phase, Point pixel);
     void resize(Size pixels);

@@ -49,12 +49,19 @@ void OfflineAds::createInterstitial() {
     engine.followScreen(lifetime, [&cover](Box screen) { cover.size = screen.size; });
 }
 
+const std::string& OfflineAds::nextPoster() const {
+    return pictures.interstitials.at(postersShown % pictures.interstitials.size());
+}
+
 void OfflineAds::init(Listener listener, const std::string& /*appId*/, TestMode /*testMode*/) {
     report = std::move(listener);
     engine.clock.after(latestInit.emplace(), initTime, [this] { report(AdPhase::init); });
 }
 
 void OfflineAds::load(Placement placement, const std::string& /*unitId*/) {
+    if (placement == Placement::interstitial) {
+        engine.prepare(nextPoster(), poster->size);
+    }
     engine.clock.after(lifetime, loadTime, [this, placement] {
         loaded.insert(placement);
         report(AdPhase::loaded);
@@ -70,8 +77,8 @@ void OfflineAds::show(Placement placement) {
         return;
     }
     loaded.erase(placement);
-    poster->picture.file =
-        pictures.interstitials.at(postersShown++ % pictures.interstitials.size());
+    poster->picture.file = nextPoster();
+    ++postersShown;
     interstitial.visible = true;
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     void createBanner();
     void createInterstitial();
+    const std::string& nextPoster() const;
 
     Engine& engine;
     Pictures pictures;

@@ -29,7 +29,7 @@ LessonFrame::LessonFrame(Engine& engine, AdPlugin& ads, AdSettings adSettings, L
     : engine(engine), ads(ads), adSettings(std::move(adSettings)), data(std::move(record)) {
     // With all boards at hand after the first lesson, every later one opens at once.
     for (const char* board : boardImages) {
-        engine.platform.screen.prepare(board, engine.viewport().content, engine.viewport());
+        engine.prepare(board, engine.viewport().content);
     }
     loadSamples(engine.platform.audio, data.sampleSet);
     initLesson();
@@ -77,6 +77,7 @@ void LessonFrame::createQuitDialog(Group& view) {
     auto& noLabel =
         quitDialog->add<Image>("noLabel.png", answerSize, boxLabel.position + Point{-250, 100});
     quitDialog->visible = false;
+    engine.prepare(boxLabel);
 
     yesLabel.on(Phase::ended, [this] { backtoMenu(); });
     noLabel.on(Phase::ended, [this] { backtoSong(); });

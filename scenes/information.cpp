@@ -45,6 +45,7 @@ void RulesScene::layOut(Size actual) {
     for (const RulePage& page : rulePages) {
         page.picture->size = actual;
         page.picture->position = actual.centre();
+        engine.prepare(*page.picture);
         page.nextButton->position = {actual.width - buttonInset, buttonY};
         page.prevButton->position = {buttonInset, buttonY};
     }

@@ -8,7 +8,6 @@ class AssetFiles : public Files {
 public:
     /// The folder "assets" beside the program.
     AssetFiles();
-    explicit AssetFiles(std::string folder) : folder(std::move(folder)) {}
 
     std::optional<std::string> read(const std::string& name) const override;
 

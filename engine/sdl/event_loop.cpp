@@ -12,6 +12,9 @@ namespace {
 /// still seen and the notes of a strum still come one by one.
 constexpr Millis longestStall{50};
 
+/// Making pictures anew is too slow to do at each step of dragging the window's edge.
+constexpr Millis resizeSettleTime{200};
+
 /// Waits for an event, or without one until `timeout` is over.
 bool await(SDL_Event& event, std::optional<Millis> timeout) {
     const double milliseconds = timeout ? std::clamp(std::ceil(timeout->count()), 0.0, 1e6) : -1;
@@ -37,7 +40,7 @@ void EventLoop::run() {
             catchUp(engine.clock.now());
         }
         mayHaveChanged = true;
-        if (now() >= nextFrame()) {
+        if (const Millis moment = now(); moment >= nextFrame() && moment < nextTimer()) {
             drawIfChanged();
         }
     }
@@ -52,16 +55,17 @@ void EventLoop::catchUp(Millis expected) {
 }
 
 std::optional<Millis> EventLoop::nextWake() const {
-    const std::optional<Millis> timer = engine.clock.nextTimer();
     if (!mayHaveChanged && !engine.clock.isTweening()) {
-        return timer;
+        return engine.clock.nextTimer();
     }
-    return std::min(nextFrame(), timer.value_or(Millis::max()));
+    return std::min(nextFrame(), nextTimer());
 }
+
+Millis EventLoop::nextTimer() const { return engine.clock.nextTimer().value_or(Millis::max()); }
 
 /// A frame that would make a timer late waits for it: the ear is more exact than the eye.
 Millis EventLoop::nextFrame() const {
-    const Millis timer = engine.clock.nextTimer().value_or(Millis::max());
+    const Millis timer = nextTimer();
     const bool inTheWay = std::max(frameDue, now()) + frameCost > timer;
     return inTheWay ? std::max(frameDue, timer) : frameDue;
 }
@@ -72,8 +76,7 @@ bool EventLoop::handle(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT) {
         handle(event.window);
     } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-        window.forgetTextures();
-        shown.reset();
+        repaintAfresh();
     }
     return event.type != SDL_QUIT;
 }
@@ -90,12 +93,24 @@ void EventLoop::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-        engine.resize(window.pixels());
+        followWindowSize();
         shown.reset();
         break;
     default:
         break;
     }
+}
+
+void EventLoop::followWindowSize() {
+    if (window.pixels() != engine.viewport().pixels) {
+        engine.resize(window.pixels());
+        engine.clock.after(resizing.emplace(), resizeSettleTime, [this] { repaintAfresh(); });
+    }
+}
+
+void EventLoop::repaintAfresh() {
+    window.forgetTextures();
+    shown.reset();
 }
 
 void EventLoop::drawIfChanged() {

@@ -18,9 +18,12 @@ private:
     Millis now() const;
     void catchUp(Millis expected);
     std::optional<Millis> nextWake() const;
+    Millis nextTimer() const;
     Millis nextFrame() const;
     bool handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
+    void followWindowSize();
+    void repaintAfresh();
     void drawIfChanged();
 
     Engine& engine;
@@ -33,6 +36,7 @@ private:
     bool mayHaveChanged = true;
     /// Nothing when the window has lost what it showed.
     std::optional<Frame> shown;
+    std::optional<Lifetime> resizing;
 };
 
 } // namespace engine::sdl

@@ -38,6 +38,7 @@ void Painter::paint(const Frame& frame, const Viewport& fit) {
 }
 
 void Painter::forgetTextures() {
+    stretching = false;
     pictures.clear();
     typesetter.clear();
     layer.reset();
@@ -50,12 +51,17 @@ void Painter::prepare(const std::string& file, Size size, const Viewport& fit) {
 
 void Painter::adopt(const Viewport& fit) {
     if (fit != viewport) {
+        stretching = viewport != Viewport{};
         viewport = fit;
-        forgetTextures();
+        typesetter.clear();
+        layer.reset();
     }
 }
 
 Pictures::Wish Painter::wishFor(const std::string& file, const Box& box) const {
+    if (const auto atHand = stretching ? pictures.anyRequested(file) : std::nullopt) {
+        return *atHand;
+    }
     const SDL_Rect target = pixelsOf(box);
     return {file, target.w, target.h, viewport.scale() >= settings.doubledFromScale};
 }

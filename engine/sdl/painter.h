@@ -23,7 +23,8 @@ public:
     void prepare(const std::string& file, Size size, const Viewport& fit);
     Size measure(const TextLook& text) { return typesetter.measure(text); }
 
-    /// Drops all textures; they are made again when they are next needed.
+    /// Drops all textures; they are made again when they are next needed. Until this is called, a
+    /// change of viewport only stretches the pictures that are at hand.
     void forgetTextures();
 
 private:
@@ -44,6 +45,7 @@ private:
     Typesetter typesetter;
     Texture layer;
     Viewport viewport;
+    bool stretching = false;
 };
 
 } // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "engine/sdl/pictures.h"
 
 #include "engine/sdl/background.h"
+#include "engine/sdl/picture_file.h"
 
 #include <SDL_image.h>
 
@@ -23,19 +24,6 @@ std::string doubledName(std::string file) {
     return file.insert(std::min(file.rfind('.'), file.size()), "@2x");
 }
 
-std::optional<Bitmap> decodeBitmap(const std::string& bytes) {
-    Surface surface(bytes.empty() ? nullptr : IMG_Load_RW(streamOver(bytes), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface || surface->w < 1 || surface->h < 1) {
-        return std::nullopt;
-    }
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    const auto size = std::ptrdiff_t{surface->pitch} * surface->h;
-    return Bitmap{surface->w, surface->h, {pixels, pixels + size}};
-}
-
 } // namespace
 
 Pictures::Pictures(SDL_Renderer& renderer, const Files& files, Console console)
@@ -54,6 +42,12 @@ void Pictures::request(const Wish& wish) {
     }
 }
 
+std::optional<Pictures::Wish> Pictures::anyRequested(const std::string& file) const {
+    const auto entry = entries.lower_bound({file, 0, 0, false});
+    const bool found = entry != entries.end() && entry->first.file == file;
+    return found ? std::optional(entry->first) : std::nullopt;
+}
+
 SDL_Texture* Pictures::get(const Wish& wish) {
     Entry& entry = entries.at(wish);
     if (entry.loading.valid()) {
@@ -69,10 +63,9 @@ SDL_Texture* Pictures::get(const Wish& wish) {
 Pictures::Decoded Pictures::decode(const Wish& wish) const {
     Decoded result;
     const auto tryFile = [&](const std::string& file, const std::string& bytes) {
-        if (const auto bitmap = decodeBitmap(bytes)) {
-            result.bitmap = bitmap->shrunkTo(std::min(wish.width, longestSide),
-                                             std::min(wish.height, longestSide));
-        } else {
+        result.bitmap = decodePicture(bytes, std::min(wish.width, longestSide),
+                                      std::min(wish.height, longestSide));
+        if (!result.bitmap) {
             result.faultyFiles.push_back(file);
         }
     };

@@ -29,6 +29,7 @@ public:
 
     /// Starts loading the picture on another thread, unless it has been asked for before.
     void request(const Wish& wish);
+    std::optional<Wish> anyRequested(const std::string& file) const;
     /// Waits for a picture that was requested. Null if it could not be loaded.
     SDL_Texture* get(const Wish& wish);
     void clear() { entries.clear(); }

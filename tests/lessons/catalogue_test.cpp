@@ -31,9 +31,10 @@ std::set<int> pitchesShown(const Rig& rig) {
     return pitches;
 }
 
-/// Taps once and watches the step to its end. It is true if every note that sounds is shown, or,
-/// where there are fewer markers than notes, if every marker shows a note that sounds.
+/// Taps once and watches the step to its end. Every note that sounds must be shown, and every
+/// marker that comes must show a note that sounds.
 bool playsWhatItShows(Rig& rig, int capo) {
+    const std::set<int> leftOver = pitchesShown(rig);
     std::set<int> shown;
     rig.tap(at::playButton);
     for (int elapsed = 0; elapsed <= 500; elapsed += 10) {
@@ -41,14 +42,24 @@ bool playsWhatItShows(Rig& rig, int capo) {
         rig.wait(10);
     }
     const Lines played = rig.takePlayed();
+    if (played == Lines{"slap.ogg"}) {
+        return shown.empty() && rig.shows("mute.png");
+    }
     std::set<int> heard;
     for (const std::string& file : played) {
-        if (file != "slap.ogg") {
-            heard.insert(pitchOf(file) - capo);
-        }
+        heard.insert(pitchOf(file) - capo);
     }
-    return !played.empty() &&
-           (std::ranges::includes(shown, heard) || std::ranges::includes(heard, shown));
+    std::erase_if(shown,
+                  [&](int pitch) { return leftOver.contains(pitch) && !heard.contains(pitch); });
+    return !heard.empty() && shown == heard;
+}
+
+/// The steps that differ on purpose: song02 plays two basses an octave below their markers, and the
+/// others sound a note that has no marker.
+std::vector<int> stepsThatDiffer(int song) {
+    std::map<int, std::vector<int>> steps{
+        {2, {15, 42}}, {7, {88, 97, 195, 204}}, {17, {23, 76}}, {23, {62}}, {37, {5, 8, 22}}};
+    return steps[song];
 }
 
 struct Catalogue : testing::TestWithParam<int>, Rig {};
@@ -60,14 +71,14 @@ TEST_P(Catalogue, EntryPlaysToItsEndAndIsLeft) {
     ASSERT_EQ(takeErrors(), Lines{});
     ASSERT_EQ(scene(), (song < 10 ? "song0" : "song") + std::to_string(song));
 
-    // song10 is fingered as if its capo were the nut; song02 has two basses an octave down.
+    // song10 is fingered as if its capo were the nut.
     std::vector<int> astray;
     for (int step = 1; step <= steps; ++step) {
         if (!playsWhatItShows(*this, song == 10 ? 7 : 0)) {
             astray.push_back(step);
         }
     }
-    EXPECT_THAT(astray, testing::SizeIs(song == 2 ? 2 : 0));
+    EXPECT_EQ(astray, stepsThatDiffer(song));
     EXPECT_EQ(takeLog().back(), "100");
     tap(at::playButton);
     EXPECT_TRUE(shows(std::to_string(steps)));

@@ -44,6 +44,13 @@ TEST_F(Loop, DrawsNothingAtRestAndOnceWhenTheWindowHasLostItsPicture) {
     EXPECT_EQ(run(), 1);
 }
 
+TEST_F(Loop, DrawsNoMoreThanSixtyFramesASecondWhileSomethingMoves) {
+    const Millis before = engine().clock.now();
+    engine().clock.move(lifetime, engine().stage.position, {2000, 0}, Millis(200));
+    EXPECT_GT(run(Millis(200)), 0);
+    EXPECT_LE(frames, 2 + (engine().clock.now() - before) / Millis(1000.0 / 60));
+}
+
 TEST_F(Loop, LetsGoOfATouchWhenTheWindowLosesFocusOrIsMinimised) {
     const Point info = engine().viewport().toPixel(at::infoButton);
     for (const auto interruption :

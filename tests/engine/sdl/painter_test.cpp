@@ -53,6 +53,9 @@ TEST_F(Painting, PrefersADoubledPictureFromScaleTwoWhereThereIsAGoodOne) {
     paint(frame, 1.9);
     EXPECT_THAT(pixel(20, 20), ElementsAre(255, 0, 0));
     paint(frame, 2);
+    EXPECT_THAT(pixel(39, 39), ElementsAre(255, 0, 0)) << "stretched until the size has settled";
+    painter.forgetTextures();
+    paint(frame, 2);
     EXPECT_THAT(pixel(20, 20), ElementsAre(0, 255, 0));
     EXPECT_THAT(pixel(60, 20), ElementsAre(0, 0, 255));
     EXPECT_THAT(pixel(100, 20), ElementsAre(9, 9, 9));
@@ -70,15 +73,22 @@ TEST_F(Painting, ALayerFadesAsAWhole) {
 }
 
 TEST_F(Painting, NamesEachBadPictureOrFontOnceAndGoesOn) {
-    files.replaced = {{"info.png", files.read("info.png")->substr(0, 300)},
+    files.replaced = {{"info.png", files.read("info.png")->replace(300, 4, "dirt")},
+                      {"bg.jpg", files.read("bg.jpg")->substr(0, 20000)},
                       {"osaka-re.ttf", files.read("osaka-re.ttf")->substr(0, 3000)}};
     const Frame frame{{PictureLook{"absent.png"}, whole},
                       {PictureLook{"info.png"}, whole},
+                      {PictureLook{"bg.jpg"}, whole},
+                      {PictureLook{"lessons"}, whole}, // a folder
                       {TextLook{"HH", {"osaka-re.ttf", 60}}, whole}};
-    paint(frame, 0.9);
+    testing::internal::CaptureStderr();
     paint(frame);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("absent.png"), HasSubstr("info.png"),
-                                          HasSubstr("osaka-re.ttf")));
+    painter.forgetTextures();
+    paint(frame);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("absent.png"), HasSubstr("info.png"), HasSubstr("bg.jpg"),
+                            HasSubstr("lessons"), HasSubstr("osaka-re.ttf")));
     EXPECT_TRUE(anyWhite()) << "the other font stands in";
 }
 

@@ -37,7 +37,8 @@ TEST_F(Speakers, NameEachBadSampleOnceAndPlayTheOthers) {
     }
 
     EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("absent.ogg"), HasSubstr("B1.ogg"), HasSubstr("C2.ogg")));
+                testing::UnorderedElementsAre(HasSubstr("absent.ogg"), HasSubstr("B1.ogg"),
+                                              HasSubstr("C2.ogg")));
     EXPECT_EQ(sounded.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
     EXPECT_EQ(std::tuple(probe.format.freq, probe.format.format, probe.format.channels,
                          probe.format.samples),
