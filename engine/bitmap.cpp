@@ -74,6 +74,17 @@ bool Bitmap::isOpaque() const {
     return true;
 }
 
+Bitmap::Rows Bitmap::paintedRows() const {
+    Rows rows{height, 0};
+    for (std::size_t at = alpha; at < pixels.size(); at += channels) {
+        if (pixels[at] != 0) {
+            rows.end = static_cast<int>(at / channels) / width + 1;
+            rows.begin = std::min(rows.begin, rows.end - 1);
+        }
+    }
+    return rows.end > 0 ? rows : Rows{};
+}
+
 Bitmap BitmapView::shrunkTo(int maxWidth, int maxHeight) const {
     Bitmap small{std::clamp(maxWidth, 1, width), std::clamp(maxHeight, 1, height), {}};
     if (small.width == width && small.height == height) {

@@ -12,6 +12,13 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 
     bool isOpaque() const;
+
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+    /// All rows but the wholly clear ones at the top and at the bottom.
+    Rows paintedRows() const;
 };
 
 /// Pixels as in a `Bitmap`, which someone else owns.

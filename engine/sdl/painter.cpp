@@ -82,16 +82,21 @@ SDL_Rect Painter::pixelsOf(const Box& box) const {
 
 void Painter::paint(const PictureLook& picture, const Sprite& sprite) {
     SDL_Rect target = pixelsOf(sprite.box);
-    SDL_Texture* texture = pictures.get(wishFor(picture.file, sprite.box));
+    const auto& loaded = pictures.get(wishFor(picture.file, sprite.box));
+    SDL_Texture* texture = loaded.texture.get();
     if (texture == nullptr) {
         // An outline, so that a button without its picture can still be found.
         SDL_SetRenderDrawColor(&renderer, 255, 255, 255, 96);
         SDL_RenderDrawRect(&renderer, &target);
         return;
     }
-    SDL_Rect source = boundsOf(texture);
-    source.w = nearest(source.w * picture.shownShare);
-    target.w = nearest(target.w * picture.shownShare);
+    // Clear rows cost as much to draw as painted ones, so they are left out.
+    const SDL_Rect whole = boundsOf(texture);
+    const auto [top, bottom] = loaded.painted;
+    const double stretch = static_cast<double>(target.h) / whole.h;
+    const SDL_Rect source{0, top, nearest(whole.w * picture.shownShare), bottom - top};
+    target = {target.x, target.y + nearest(top * stretch), nearest(target.w * picture.shownShare),
+              nearest(source.h * stretch)};
     if (sprite.alpha < 1) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }

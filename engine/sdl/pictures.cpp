@@ -48,16 +48,18 @@ std::optional<Pictures::Wish> Pictures::anyRequested(const std::string& file) co
     return found ? std::optional(entry->first) : std::nullopt;
 }
 
-SDL_Texture* Pictures::get(const Wish& wish) {
+const Pictures::Picture& Pictures::get(const Wish& wish) {
     Entry& entry = entries.at(wish);
     if (entry.loading.valid()) {
         const Decoded decoded = entry.loading.get();
         for (const std::string& file : decoded.faultyFiles) {
             faults.report(file);
         }
-        entry.texture = decoded.bitmap ? upload(*decoded.bitmap) : nullptr;
+        if (decoded.bitmap) {
+            entry.picture = {upload(*decoded.bitmap), decoded.bitmap->paintedRows()};
+        }
     }
-    return entry.texture.get();
+    return entry.picture;
 }
 
 Pictures::Decoded Pictures::decode(const Wish& wish) const {

@@ -24,14 +24,20 @@ public:
         auto operator<=>(const Wish&) const = default;
     };
 
+    struct Picture {
+        /// Null if the file could not be loaded.
+        Texture texture;
+        Bitmap::Rows painted;
+    };
+
     Pictures(SDL_Renderer& renderer, const Files& files, Console console);
     ~Pictures();
 
     /// Starts loading the picture on another thread, unless it has been asked for before.
     void request(const Wish& wish);
     std::optional<Wish> anyRequested(const std::string& file) const;
-    /// Waits for a picture that was requested. Null if it could not be loaded.
-    SDL_Texture* get(const Wish& wish);
+    /// Waits for a picture that was requested.
+    const Picture& get(const Wish& wish);
     void clear() { entries.clear(); }
 
 private:
@@ -42,7 +48,7 @@ private:
 
     struct Entry {
         std::future<Decoded> loading;
-        Texture texture;
+        Picture picture;
     };
 
     Decoded decode(const Wish& wish) const;

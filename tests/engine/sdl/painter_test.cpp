@@ -62,6 +62,15 @@ TEST_F(Painting, PrefersADoubledPictureFromScaleTwoWhereThereIsAGoodOne) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("c@2x.png")));
 }
 
+TEST_F(Painting, APictureWithClearRowsKeepsItsPlace) {
+    // String 6 lies at y 1002.5 of 1125; above the neck the board is clear.
+    paint({{Colour{0, 0, 255}, whole}, {PictureLook{"fret.png"}, whole}});
+    EXPECT_THAT(pixel(100, 40), ElementsAre(0, 0, 255));
+    EXPECT_LT(pixel(100, 51)[2], 200);
+    EXPECT_LT(pixel(100, 89)[2], 200);
+    EXPECT_GT(pixel(100, 99)[2], 200);
+}
+
 TEST_F(Painting, ALayerFadesAsAWhole) {
     paint({{Colour{200, 0, 0}, whole},
            {LayerStart{}, whole},
