@@ -21,6 +21,7 @@ public:
         /// Whether an "@2x" file is to serve, where there is one.
         bool doubled;
 
+        // NOLINTNEXTLINE(readability-implicit-bool-conversion): in code that the compiler writes
         auto operator<=>(const Wish&) const = default;
     };
 

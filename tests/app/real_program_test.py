@@ -84,8 +84,9 @@ class RealProgram(unittest.TestCase):
         blue, _, red = dump[at:at + 3]
         return red > 200 and blue < 130
 
-    def shows_play_button(self):
-        return self.is_amber(1990, 350)
+    def play_until(self, line):
+        """Keeps tapping, since taps are ignored while the lesson fades in."""
+        self.until(lambda: self.mouse(2086, 350, "click", 1) or line in self.lines("out"), line)
 
     def test_a_visit_to_the_rules_and_a_whole_lesson(self):
         tape = self.folder / "tape"
@@ -101,7 +102,7 @@ class RealProgram(unittest.TestCase):
         self.click_and_watch(200, 120)
 
         self.click_and_watch(400, 250)
-        self.assertTrue(self.shows_play_button())
+        self.assertTrue(self.is_amber(1990, 350), "the play button")
         self.mouse(2086, 350, "click", "--repeat", 65, "--delay", 30, 1)
         self.until(lambda: len(self.lines("out")) == 66, "65 steps")
         self.assertEqual(self.lines("out")[1::64], ["1.538", "100"])
@@ -116,20 +117,19 @@ class RealProgram(unittest.TestCase):
         self.size = (1024, 768)
         run("xdotool", "windowsize", "--sync", self.window, *self.size)
         self.click_and_watch(400, 350)
-        self.until(self.shows_play_button, "the lesson in the new shape")
-        self.mouse(2086, 350, "click", 1)
-        self.until(lambda: self.lines("out")[-1] == "2.273", "a step of the second lesson")
+        self.play_until("2.273")
         self.close()  # while its note rings
 
         self.assertTrue(0.3 < max(map(abs, array("f", tape.read_bytes()))) < 1)
-        self.assertEqual([line for line in self.lines("err") if "disk" not in line and "Writing" not in line], [])
+        # SDL's recording driver announces itself in two lines.
+        self.assertEqual(self.lines("err")[2:], [])
 
     def test_goes_on_without_a_sound_device_a_picture_and_a_font(self):
         (self.folder / "assets/playGuitar.png").unlink()
         (self.folder / "assets/system.ttf").write_text("rubbish")
         self.start(SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-card")
         self.mouse(400, 250, "click", 1)
-        self.until(lambda: self.mouse(2086, 350, "click", 1) or "1.538" in self.lines("out"), "a step")
+        self.play_until("1.538")
         self.close()
         self.assertEqual([line.split(":")[0] for line in self.lines("err")],
                          ["No sound device, going on in silence", "system.ttf", "playGuitar.png"])
