@@ -5,8 +5,6 @@ using namespace support;
 
 namespace {
 
-using Markers = decltype(std::declval<Rig>().markers());
-
 // Spots 22, 23 and 24.
 constexpr Point fret1{300, 577.5};
 constexpr Point fret2{540, 577.5};

@@ -110,10 +110,10 @@ Box Rig::boxOf(const std::string& name) const {
     return sprite->box;
 }
 
-std::vector<std::pair<std::string, Point>> Rig::markers() const {
+Markers Rig::markers() const {
     static const std::set<std::string> images{"zero.png", "one.png", "two.png", "three.png",
                                               "four.png", "hm.png",  "mute.png"};
-    std::vector<std::pair<std::string, Point>> found;
+    Markers found;
     for (const Sprite& sprite : engine.frame()) {
         if (images.contains(nameOf(sprite))) {
             found.emplace_back(nameOf(sprite), sprite.box.centre);

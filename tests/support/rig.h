@@ -17,6 +17,8 @@ std::ostream& operator<<(std::ostream& out, const Box& box);
 namespace support {
 
 using Lines = std::vector<std::string>;
+/// Each marker's picture and centre.
+using Markers = std::vector<std::pair<std::string, engine::Point>>;
 
 /// The shipped assets, any of which a test may replace or take away.
 struct TestFiles : engine::Files {
@@ -80,7 +82,7 @@ struct Rig : TestConsole {
     /// Throws unless that picture or text is on the screen.
     engine::Box boxOf(const std::string& name) const;
     /// The markers on the screen, bottom to top.
-    std::vector<std::pair<std::string, engine::Point>> markers() const;
+    Markers markers() const;
 
     TestFiles files;
     TestScreen screen;

@@ -5,8 +5,6 @@ using namespace support;
 
 namespace {
 
-using Markers = decltype(std::declval<Rig>().markers());
-
 constexpr Point tapArea{562, 1420};
 constexpr Point backButton{100, 100};
 constexpr Point yesButton{412.5, 700};
