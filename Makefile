@@ -1,6 +1,8 @@
 # A thin front to the CMake presets. Every target first installs the Debian packages that it lacks.
 
 SOURCES = $(shell find app bench engine lesson lessons scenes tests -name '*.cpp' -o -name '*.h')
+# The extra argument drops the count of warnings in system headers; findings are shown as ever.
+TIDY = clang-tidy --quiet -p build/checked --extra-arg=-fno-caret-diagnostics
 
 .PHONY: build run test soak bench format checked
 .NOTPARALLEL:
@@ -20,7 +22,8 @@ test: build checked
 	  tests/app/real_program_test.py build/release
 	@echo "Checking format and lint"
 	@clang-format --dry-run --Werror $(SOURCES)
-	@echo $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P "$$(nproc)" clang-tidy --quiet -p build/checked
+	@echo $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P "$$(nproc)" $(TIDY)
+	@echo "All tests and checks passed"
 
 # The two random tests, a million rounds each.
 soak: checked

@@ -1,11 +1,12 @@
 #include "app/sdl_app.h"
 #include "engine/sdl/asset_files.h"
+#include "engine/sdl/standard_streams.h"
 
 #include <cstdlib>
-#include <iostream>
 
 int main(int /*argc*/, char* /*argv*/[]) {
-    const engine::Console console(std::cout, std::cerr);
+    engine::sdl::StandardStreams streams;
+    const engine::Console console = streams.console();
     try {
         const engine::sdl::AssetFiles files;
         app::SdlApp(files, console).loop.run();

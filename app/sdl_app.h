@@ -24,7 +24,7 @@ struct SdlApp {
     engine::sdl::Window window;
     engine::sdl::Speaker speaker;
     App app;
-    engine::sdl::EventLoop loop{app.engine, window, config::framesPerSecond};
+    engine::sdl::EventLoop loop{app.engine, window, speaker, config::framesPerSecond};
 };
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include "tests/support/places.h"
 #include "tests/support/sdl_probe.h"
 
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,12 +60,15 @@ struct Subject {
         engine.touch(0, Phase::ended, pixel(point));
     }
 
-    /// Up to the first frame of the fade.
-    void open(const std::string& key) {
-        engine.scenes.gotoScene(key, Effect::crossFade);
-        engine.scenes.removeScene("menu");
-        draw();
+    /// Gives the time up to the first frame of the fade.
+    Millis open(const std::string& key) {
+        const Millis time = timed([&] {
+            engine.scenes.gotoScene(key, Effect::crossFade);
+            engine.scenes.removeScene("menu");
+            draw();
+        });
         wait(1000);
+        return time;
     }
 
     void leave() {
@@ -210,31 +215,90 @@ void frames() {
     compare("Frame of a lesson, median (ms)", [&](int) { subject.tap(at::playButton); });
 }
 
-void opening() {
+/// What the first lesson shows and plays, loaded one file after another.
+Millis openBare() {
     std::vector<std::string> files{"bg.jpg",          "fret.png",        "playGuitar.png",
                                    "retry.png",       "sliderTrack.png", "sliderFill.png",
                                    "sliderHandle.png"};
     std::ranges::transform(lesson::sampleSets().at("sampleSet34"), std::back_inserter(files),
                            &lesson::Sample::file);
-    Times baseline;
+    Bare bare(windowSize());
+    return timed([&] { bare.load(files); });
+}
+
+struct Openings {
+    Millis first, laterMedian, laterSlowest;
+};
+
+Openings openAll() {
+    Subject subject;
+    subject.draw();
+    const Millis first = subject.open("song01");
+    Times later;
+    for (const char* key : scenes::listedSongs) {
+        subject.leave();
+        later.push_back(subject.open(key));
+    }
+    return {first, Millis(percentile(later, 50)), Millis(percentile(later, 100))};
+}
+
+Millis openFirst() {
+    Subject subject;
+    subject.draw();
+    return subject.open("song01");
+}
+
+void keepToOneCore() {
+    cpu_set_t one{};
+    CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) {
+        throw std::runtime_error("cannot keep to one core");
+    }
+}
+
+/// A first opening meets an unused heap, and the baseline must not inherit the app's heap settings.
+template <class Measure> auto inNewProcess(Measure measure, bool onOneCore = false) {
+    decltype(measure()) result{};
+    std::array<int, 2> ends{};
+    std::fflush(stdout);
+    if (pipe(ends.data()) == 0 && fork() == 0) {
+        if (onOneCore) {
+            keepToOneCore();
+        }
+        result = measure();
+        _exit(write(ends[1], &result, sizeof result) > 0 ? 0 : 1);
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &result, sizeof result) > 0;
+    close(ends[0]);
+    if (wait(nullptr) < 0 || !answered) {
+        throw std::runtime_error("a measurement failed");
+    }
+    return result;
+}
+
+void opening() {
+    Times bare;
     Times first;
     Times later;
-    for (int round = 0; round < 5; ++round) {
-        Bare bare(windowSize());
-        baseline.push_back(timed([&] { bare.load(files); }));
-        Subject subject;
-        subject.draw();
-        first.push_back(timed([&] { subject.open("song01"); }));
-        for (const char* key : scenes::listedSongs) {
-            subject.leave();
-            later.push_back(timed([&] { subject.open(key); }));
-        }
+    Times slowest;
+    Times bareOnOne;
+    Times firstOnOne;
+    for (int round = 0; round < 9; ++round) {
+        bare.push_back(inNewProcess(openBare));
+        const Openings openings = inNewProcess(openAll);
+        first.push_back(openings.first);
+        later.push_back(openings.laterMedian);
+        slowest.push_back(openings.laterSlowest);
+        bareOnOne.push_back(inNewProcess(openBare, true));
+        firstOnOne.push_back(inNewProcess(openFirst, true));
     }
-    report("Opening the first lesson, median (ms)", percentile(first, 50), percentile(baseline, 50),
-           "at most 1.1");
-    report("Opening a later lesson, median (ms)", percentile(later, 50), percentile(baseline, 50),
-           "at most 0.2");
-    report("Opening a later lesson, slowest (ms)", percentile(later, 100), percentile(baseline, 50),
+    const double baseline = percentile(bare, 50);
+    report("Opening the first lesson, median (ms)", percentile(first, 50), baseline, "at most 1.1");
+    report("The same on one core (ms)", percentile(firstOnOne, 50), percentile(bareOnOne, 50),
+           "at most 1.5");
+    report("Opening a later lesson, median (ms)", percentile(later, 50), baseline, "at most 0.2");
+    report("Opening a later lesson, slowest (ms)", percentile(slowest, 100), baseline,
            "at most 0.2");
 }
 
@@ -272,6 +336,15 @@ double residentMegabytes() {
 
 void memory() {
     Subject subject;
+    subject.draw();
+    const double inMenu = residentMegabytes();
+    subject.open("song01");
+    subject.draw();
+    sleep_for(Millis(2000)); // for the pictures that load in the background
+    std::printf("%-46s %9.2f %20s%s\n", "Memory that the first lesson adds (MB)",
+                residentMegabytes() - inMenu, "", "at most 80");
+    subject.leave();
+
     double afterFifty = 0;
     for (std::size_t visit = 1; visit <= 1000; ++visit) {
         subject.open(scenes::listedSongs.at(visit % scenes::listedSongs.size()));
@@ -298,8 +371,9 @@ int main() {
                 (std::to_string(std::thread::hardware_concurrency()) + " cores").c_str(), "app",
                 "baseline", "ratio", "goal");
     try {
-        // Memory comes first, while no other measurement has left room on the heap to hide a leak.
-        for (const auto measure : {memory, touchToSound, strum, frames, opening, rest}) {
+        // Opening forks, so it comes while this process is still unused; then memory, while no
+        // other measurement has left room on the heap to hide a leak.
+        for (const auto measure : {opening, memory, touchToSound, strum, frames, rest}) {
             measure();
         }
     } catch (const std::exception& error) {

@@ -33,14 +33,15 @@ std::vector<std::vector<Tap>> coverage(int from, int to) {
     return taps;
 }
 
+template <bool hasAlpha>
 void addRow(std::vector<Weighted>& sums, const std::uint8_t* pixel, float weight) {
     for (Weighted& sum : sums) {
-        const float cover = weight * static_cast<float>(pixel[alpha]);
+        const float cover = weight * (hasAlpha ? static_cast<float>(pixel[alpha]) : 255);
         for (std::size_t channel = 0; channel < alpha; ++channel) {
             sum[channel] += cover * static_cast<float>(pixel[channel]);
         }
         sum[alpha] += cover;
-        pixel += channels;
+        pixel += hasAlpha ? channels : channels - 1;
     }
 }
 
@@ -87,7 +88,7 @@ Bitmap::Rows Bitmap::paintedRows() const {
 
 Bitmap BitmapView::shrunkTo(int maxWidth, int maxHeight) const {
     Bitmap small{std::clamp(maxWidth, 1, width), std::clamp(maxHeight, 1, height), {}};
-    if (small.width == width && small.height == height) {
+    if (hasAlpha && small.width == width && small.height == height) {
         return {width,
                 height,
                 {pixels, pixels + channels * static_cast<std::size_t>(width) *
@@ -102,7 +103,11 @@ Bitmap BitmapView::shrunkTo(int maxWidth, int maxHeight) const {
     for (const auto& row : rows) {
         std::ranges::fill(sums, Weighted{});
         for (const Tap& tap : row) {
-            addRow(sums, &pixels[tap.source * sums.size() * channels], tap.weight);
+            if (const std::size_t start = tap.source * sums.size(); hasAlpha) {
+                addRow<true>(sums, &pixels[start * channels], tap.weight);
+            } else {
+                addRow<false>(sums, &pixels[start * (channels - 1)], tap.weight);
+            }
         }
         for (const auto& column : columns) {
             storeMean(pixel, sums, column);

@@ -26,6 +26,8 @@ struct BitmapView {
     int width;
     int height;
     const std::uint8_t* pixels;
+    /// Without, a pixel is three bytes and opaque.
+    bool hasAlpha = true;
 
     /// A copy no larger than the given size, each pixel the mean of the area that it covers.
     Bitmap shrunkTo(int maxWidth, int maxHeight) const;

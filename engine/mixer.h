@@ -17,7 +17,7 @@ struct Sound {
 };
 
 /// Sums the sounds that play, and turns the sum down just ahead of any peak that would clip. All
-/// sounds are known in advance, so looking ahead delays nothing. Neither call allocates.
+/// sounds are known in advance, so looking ahead delays nothing. No call allocates.
 class Mixer {
 public:
     /// Enough for six-note chords tapped ten times a second, each ringing for three seconds.
@@ -28,6 +28,7 @@ public:
     /// The sound must outlast its playing. If all voices are busy, the oldest gives way.
     void start(const Sound& sound);
     void start(const Sound&&) = delete;
+    void stopAll() { voices.clear(); }
 
     /// Fills `stereo` with the next interleaved frames.
     void render(std::span<float> stereo);

@@ -21,7 +21,11 @@ ScrollView::ScrollView(Clock& clock, Point topLeft) : clock(clock) {
     position = topLeft;
     brake.alpha = 0;
     brake.visible = false;
-    brake.onTouch = [this](Touch& touch) { takeFocus(touch); };
+    brake.onTouch = [this](Touch& touch) {
+        if (brake.visible) { // unless a listener above has just stopped the glide
+            takeFocus(touch);
+        }
+    };
 }
 
 void ScrollView::setExtent(Size view, double contentBottom) {

@@ -20,6 +20,8 @@ public:
 
     /// Takes over the rest of the touch, and catches up with the way that it has come.
     void takeFocus(Touch& touch);
+    /// A touch on a gliding view only stops it. A button above the view calls this to get its tap.
+    void stopGliding();
 
 private:
     struct Waypoint {
@@ -29,7 +31,6 @@ private:
 
     void follow(const Touch& touch);
     void glide(double unitsPerMs);
-    void stopGliding();
     double scrolled() const { return -content.position.y; }
     void scrollTo(double offset);
 

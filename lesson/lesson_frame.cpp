@@ -27,10 +27,7 @@ std::string shortDecimal(double value) {
 
 LessonFrame::LessonFrame(Engine& engine, AdPlugin& ads, AdSettings adSettings, LessonData record)
     : engine(engine), ads(ads), adSettings(std::move(adSettings)), data(std::move(record)) {
-    // With all boards at hand after the first lesson, every later one opens at once.
-    for (const char* board : boardImages) {
-        engine.prepare(board, engine.viewport().content);
-    }
+    engine.prepare(data.boardImage, engine.viewport().content);
     loadSamples(engine.platform.audio, data.sampleSet);
     initLesson();
 }
@@ -64,6 +61,16 @@ void LessonFrame::create(Group& view) {
     engine.followScreen(lifetime(),
                         [&lessonBackground](Box screen) { lessonBackground.size = screen.size; });
     player.toDefaultPosition();
+    engine.clock.after(lifetime(), crossFadeTime, [this] { prepareLaterPictures(); });
+}
+
+/// With all boards at hand, every later lesson opens at once. They wait until this one is open,
+/// since on a device with few cores they would hold it up.
+void LessonFrame::prepareLaterPictures() {
+    engine.prepare("boxQuit.png", engine.viewport().content);
+    for (const char* board : boardImages) {
+        engine.prepare(board, engine.viewport().content);
+    }
 }
 
 /// The box takes no touches, so the controls under it keep working while it is shown.
@@ -77,7 +84,6 @@ void LessonFrame::createQuitDialog(Group& view) {
     auto& noLabel =
         quitDialog->add<Image>("noLabel.png", answerSize, boxLabel.position + Point{-250, 100});
     quitDialog->visible = false;
-    engine.prepare(boxLabel);
 
     yesLabel.on(Phase::ended, [this] { backtoMenu(); });
     noLabel.on(Phase::ended, [this] { backtoSong(); });

@@ -22,6 +22,7 @@ public:
 
 private:
     void initLesson();
+    void prepareLaterPictures();
     void createQuitDialog(engine::Group& view);
 
     void playGuitar();

@@ -1,5 +1,7 @@
 #include "scenes/information.h"
 
+#include "scenes/usual_screen.h"
+
 namespace scenes {
 
 using namespace engine;
@@ -17,9 +19,9 @@ void RulesScene::create(Group& view) {
     for (std::size_t number = 1; number <= rulePages.size(); ++number) {
         rulePages[number - 1] = createPage(view, number);
     }
-    auto& retryButton = view.add<Image>("retry.png", retryButtonSize, Point{buttonInset, 120});
+    retryButton = &view.add<Image>("retry.png", retryButtonSize);
 
-    retryButton.on(Phase::ended, [this] { backtoMenu(); });
+    retryButton->on(Phase::ended, [this] { backtoMenu(); });
     engine.followScreen(lifetime(), [this](Box screen) { layOut(screen.size); });
     gotoRule(1);
 }
@@ -38,17 +40,23 @@ RulesScene::RulePage RulesScene::createPage(Group& view, std::size_t number) {
 }
 
 /// A page's corner lies on the content origin, so on a screen of other proportions the page stands
-/// a little to the right of the screen's centre, or below it.
+/// a little to the right of the screen's centre, or below it: but never further than on a usual
+/// one.
 void RulesScene::layOut(Size actual) {
-    const double buttonY = actual.height / 2 + 400;
+    const Size usual = nearestUsualScreen(actual);
+    const Point corner = usual.centre() - actual.centre();
+    // As a page grows taller still, the buttons keep their place below its words.
+    const double buttonY = actual.height / 2 + 400 * (actual.height / usual.height);
     rulesBackground->size = actual;
     for (const RulePage& page : rulePages) {
+        page.group->position = corner;
         page.picture->size = actual;
         page.picture->position = actual.centre();
         engine.prepare(*page.picture);
         page.nextButton->position = {actual.width - buttonInset, buttonY};
         page.prevButton->position = {buttonInset, buttonY};
     }
+    retryButton->position = corner + Point{buttonInset, 120};
 }
 
 void RulesScene::gotoRule(std::size_t number) {

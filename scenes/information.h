@@ -31,6 +31,7 @@ private:
     engine::Engine& engine;
     engine::Image* rulesBackground = nullptr;
     std::array<RulePage, 4> rulePages;
+    engine::Image* retryButton = nullptr;
 };
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/menu.h"
 
 #include "scenes/song_list.h"
+#include "scenes/usual_screen.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ void MenuScene::create(Group& view) {
     infoButton = &view.add<Image>("info.png", infoButtonSize);
 
     menuBackground->onTouch = [this](Touch& touch) { passFocusToScroll(touch); };
-    infoButton->on(Phase::ended, [this] { information(); });
+    infoButton->onTouch = [this](const Touch& touch) { information(touch); };
     engine.followScreen(lifetime(), [this](Box screen) { layOut(screen.size); });
 }
 
@@ -68,11 +69,12 @@ void MenuScene::layOut(Size actual) {
     const auto [W, H] = actual;
     menuBackground->size = {W, 5 * H};
     scrollView->setExtent({W, 2 * H}, menuBackground->position.y + menuBackground->size.height / 2);
+    const double listWidth = nearestUsualScreen(actual).width;
     for (Rectangle* line : separatorLines) {
-        line->size = {W - 2 * margin, lineWidth};
-        line->position.x = W / 2;
+        line->size = {listWidth - 2 * margin, lineWidth};
+        line->position.x = listWidth / 2;
     }
-    infoButton->position = {W - margin, 120};
+    infoButton->position = {listWidth - margin, 120};
 }
 
 void MenuScene::passFocusToScroll(Touch& touch) {
@@ -83,7 +85,11 @@ void MenuScene::passFocusToScroll(Touch& touch) {
     touch.consumed = true;
 }
 
-void MenuScene::information() {
+void MenuScene::information(const Touch& touch) {
+    scrollView->stopGliding();
+    if (touch.phase != Phase::ended) {
+        return;
+    }
     engine.scenes.gotoScene("information", Effect::crossFade);
     engine.scenes.removeScene("menu");
     ads.hideBanner();

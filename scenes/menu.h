@@ -19,7 +19,7 @@ private:
     void layOut(engine::Size actual);
 
     void passFocusToScroll(engine::Touch& touch);
-    void information();
+    void information(const engine::Touch& touch);
     void openLesson(const std::string& key);
 
     engine::Engine& engine;

@@ -6,12 +6,17 @@
 
 namespace engine::sdl {
 
+/// Has large blocks go back to the system when they are freed. Otherwise the heap of each thread
+/// keeps the room in which it has decoded a picture. To be called before any background work.
+void keepHeapsSmall();
+
 /// Runs `work` on a thread of its own. Destroying the future waits for it.
 template <class Work> auto inBackground(Work work) {
     return std::async(std::launch::async, [work = std::move(work)] {
-        auto result = work();
-        SDL_TLSCleanup(); // SDL does this only for threads of its own making
-        return result;
+        const struct Cleanup {
+            ~Cleanup() { SDL_TLSCleanup(); } // SDL does this only for threads of its own making
+        } cleanup;
+        return work();
     });
 }
 

@@ -23,8 +23,8 @@ bool await(SDL_Event& event, std::optional<Millis> timeout) {
 
 } // namespace
 
-EventLoop::EventLoop(Engine& engine, Window& window, double framesPerSecond)
-    : engine(engine), window(window), framePeriod(1000 / framesPerSecond) {}
+EventLoop::EventLoop(Engine& engine, Window& window, Speaker& speaker, double framesPerSecond)
+    : engine(engine), window(window), speaker(speaker), framePeriod(1000 / framesPerSecond) {}
 
 void EventLoop::run() {
     epoch = std::chrono::steady_clock::now() - engine.clock.now();
@@ -77,6 +77,8 @@ bool EventLoop::handle(const SDL_Event& event) {
         handle(event.window);
     } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
         repaintAfresh();
+    } else if (event.type == SDL_AUDIODEVICEREMOVED) {
+        speaker.checkDevice();
     }
     return event.type != SDL_QUIT;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/sdl/speaker.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -9,7 +10,7 @@ namespace engine::sdl {
 /// first, and draws only when the picture has changed.
 class EventLoop {
 public:
-    EventLoop(Engine& engine, Window& window, double framesPerSecond);
+    EventLoop(Engine& engine, Window& window, Speaker& speaker, double framesPerSecond);
 
     /// Until the window is closed.
     void run();
@@ -28,6 +29,7 @@ private:
 
     Engine& engine;
     Window& window;
+    Speaker& speaker;
     Millis framePeriod;
     /// The engine's time is the real time since this moment, which each stall moves on.
     std::chrono::time_point<std::chrono::steady_clock, Millis> epoch;

@@ -45,6 +45,8 @@ std::optional<Sound> decodeOgg(const std::string& bytes) {
     const vorbis_info format = *ov_info(&file, -1);
 
     Sound sound{{}, format.channels == 1 ? 1U : 2U};
+    // Room for a whole note: growing by steps would touch four times the memory that it needs.
+    sound.samples.reserve(3 * sound.channels * sampleRate);
     float** planes = nullptr;
     while (const long frames = ov_read_float(&file, &planes, 4096, nullptr)) {
         if (frames < 0 || ov_info(&file, -1)->channels != format.channels) {
@@ -62,7 +64,6 @@ std::optional<Sound> decodeOgg(const std::string& bytes) {
     if (format.rate != sampleRate) {
         return resampled(sound, static_cast<int>(format.rate));
     }
-    sound.samples.shrink_to_fit();
     return sound;
 }
 

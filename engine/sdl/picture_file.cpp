@@ -52,13 +52,18 @@ bool isIntact(std::string_view bytes) {
 
 std::optional<Bitmap> decodePicture(const std::string& bytes, int maxWidth, int maxHeight) {
     Surface surface(isIntact(bytes) ? IMG_Load_RW(streamOver(bytes), SDL_TRUE) : nullptr);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Converting a large picture takes longer than decoding it, so plain rows of colours stay so.
+    const bool plain = surface && surface->format->format == SDL_PIXELFORMAT_RGB24 &&
+                       surface->pitch == 3 * surface->w &&
+                       SDL_HasColorKey(surface.get()) == SDL_FALSE;
+    if (surface && !plain && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w < 1 || surface->h < 1) {
         return std::nullopt;
     }
-    const BitmapView whole{surface->w, surface->h, static_cast<const Uint8*>(surface->pixels)};
+    const BitmapView whole{surface->w, surface->h, static_cast<const Uint8*>(surface->pixels),
+                           !plain};
     return whole.shrunkTo(maxWidth, maxHeight);
 }
 

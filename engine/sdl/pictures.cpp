@@ -28,6 +28,7 @@ std::string doubledName(std::string file) {
 
 Pictures::Pictures(SDL_Renderer& renderer, const Files& files, Console console)
     : renderer(renderer), files(files), faults(console), longestSide(longestTextureSide(renderer)) {
+    keepHeapsSmall();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 

@@ -50,6 +50,23 @@ struct RandomUse : testing::Test, Rig {
         }
     }
 
+    /// Lifts all fingers. One that stayed down would keep a new one from being heard.
+    bool hearsANewFinger() {
+        for (const FingerId finger : {0, 1, 2}) {
+            touch(Phase::ended, {}, finger);
+        }
+        settle();
+        bool heard = false;
+        auto& cover = engine.overlay.add<Rectangle>(Size{10, 10}, at::no);
+        cover.onTouch = [&](Touch& touch) { heard = touch.consumed = true; };
+        const bool multitouch = std::exchange(engine.touches.multitouch, false);
+        engine.touches.deliver(3, Phase::began, at::no);
+        engine.touches.deliver(3, Phase::ended, at::no);
+        engine.touches.multitouch = multitouch;
+        engine.overlay.remove(cover);
+        return heard;
+    }
+
     const char* anyListedSong() { return oneOf(scenes::listedSongs); }
 
     std::mt19937 random{20261226};
@@ -61,6 +78,7 @@ TEST_F(RandomUse, BreaksNothingAndLeavesNoTouchStuck) {
     for (int round = randomRounds(20'000); round > 0; --round) {
         doSomething();
         ASSERT_FALSE(engine.frame().empty());
+        ASSERT_TRUE(round % 100 != 1 || hearsANewFinger()) << round;
         visited.insert(scene());
         notes += takePlayed().size();
         takeLog();
@@ -69,9 +87,6 @@ TEST_F(RandomUse, BreaksNothingAndLeavesNoTouchStuck) {
     EXPECT_GT(visited.size(), 30U);
     EXPECT_GT(notes, 500U);
 
-    for (const FingerId finger : {0, 1, 2}) {
-        touch(Phase::ended, {}, finger);
-    }
     engine.resize(app::config::landscape);
     settle();
     tap(at::closeTip);

@@ -31,11 +31,11 @@ class RealProgram(unittest.TestCase):
         shutil.copytree(BUILD / "assets", self.folder / "assets")
         self.size = (1218, 562)
 
-    def start(self, **environment):
+    def start(self, redirection="", **environment):
         with open(self.folder / "out", "w") as out, open(self.folder / "err", "w") as err:
             self.process = subprocess.Popen(
-                self.program, cwd="/", stdout=out, stderr=err,
-                env={**os.environ, "SDL_VIDEODRIVER": "x11", **environment})
+                ["bash", "-c", f'exec "$0" {redirection}', self.program], cwd="/",
+                stdout=out, stderr=err, env={**os.environ, "SDL_VIDEODRIVER": "x11", **environment})
         self.addCleanup(self.process.kill)
         self.until(lambda: self.lines("out") == ["Advertising initialised"], "the start")
         self.window = run("xdotool", "search", "--name", "^Fretstep$").decode().strip()
@@ -121,8 +121,7 @@ class RealProgram(unittest.TestCase):
         self.close()  # while its note rings
 
         self.assertTrue(0.3 < max(map(abs, array("f", tape.read_bytes()))) < 1)
-        # SDL's recording driver announces itself in two lines.
-        self.assertEqual(self.lines("err")[2:], [])
+        self.assertEqual(self.lines("err"), [])
 
     def test_goes_on_without_a_sound_device_a_picture_and_a_font(self):
         (self.folder / "assets/playGuitar.png").unlink()
@@ -133,6 +132,39 @@ class RealProgram(unittest.TestCase):
         self.close()
         self.assertEqual([line.split(":")[0] for line in self.lines("err")],
                          ["No sound device, going on in silence", "system.ttf", "playGuitar.png"])
+
+    def test_finds_a_sound_device_that_comes_late_or_comes_back(self):
+        """The device is a pipe: opening it hangs until it has a reader, and it goes with that."""
+        pipe = self.folder / "later/pipe"
+        for marker in self.folder.glob("assets/two*.png"):
+            marker.unlink()
+        self.start(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(pipe))
+        pipe.parent.mkdir()
+        os.mkfifo(pipe)
+        self.mouse(400, 250, "click", 1)
+        self.play_until("3.077")
+        self.until(lambda: len(self.lines("err")) == 2, "a fault to be named during the search")
+
+        for losses in (1, 2):
+            with open(os.open(pipe, os.O_RDONLY | os.O_NONBLOCK), "rb") as device:
+                def tap_sounds():
+                    self.mouse(2086, 350, "click", 1)
+                    return max(array("f", device.read() or b""), default=0) > 0.1
+
+                self.until(tap_sounds, "a note")
+            self.until(lambda: len(self.lines("err")) == 2 + losses, "word of the loss")
+        self.close()
+        self.assertEqual([line[:9] for line in self.lines("err")],
+                         ["No sound ", "two.png: ", "The sound", "The sound"])
+
+    def test_goes_on_when_nobody_reads_its_log(self):
+        for redirection in ("> >(head -1)", "2>&-"):
+            with self.subTest(redirection):
+                self.start(redirection, SDL_AUDIODRIVER="alsa", AUDIODEV="no-such-card")
+                time.sleep(2.5)  # for the banner
+                self.click_and_watch(400, 250)
+                self.click_and_watch(2086, 350)
+                self.close()
 
     def test_says_so_when_there_is_no_display(self):
         done = subprocess.run(self.program, env={}, capture_output=True, text=True, timeout=PATIENCE)

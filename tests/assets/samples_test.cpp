@@ -3,6 +3,8 @@
 #include "tests/support/pitch.h"
 #include "tests/support/rig.h"
 
+#include <ogg/ogg.h>
+
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -79,6 +81,19 @@ TEST(Samples, EveryNoteIsInTunePromptEvenAndEndsInSilence) {
     }
     EXPECT_LE(std::ranges::max(levels) - std::ranges::min(levels), 4);
     EXPECT_GT(std::ranges::min(levels), -22);
+}
+
+TEST(Samples, OneOfAnotherRateIsResampled) {
+    // The first page of the file, 28 bytes of header and 30 of body, now claims 24,000 Hz.
+    std::string file = TestFiles().read("A2.ogg").value().replace(40, 2, "\xC0\x5D");
+    auto* bytes = reinterpret_cast<unsigned char*>(file.data());
+    ogg_page page{bytes, 28, bytes + 28, 30};
+    ogg_page_checksum_set(&page);
+
+    const std::vector<float> samples = leftChannel(sdl::decodeOgg(file).value());
+    ASSERT_NEAR(static_cast<double>(samples.size()) / static_cast<double>(decoded("A2").frames()),
+                2, 0.01);
+    EXPECT_LE(std::abs(centsOff(Wave(samples).first(frames(2000)), 110)), 2);
 }
 
 TEST(Samples, TheSlapIsAShortHit) {

@@ -22,10 +22,10 @@ TEST(Mixer, PlaysQuietSoundsAtOnceUnchangedAndOverThemselves) {
     EXPECT_THAT(rest, ElementsAre(0.375, 0.375, 0.75, 0.75, 0.5, 0.5, 0, 0));
 }
 
-TEST(Mixer, TurnsDownSmoothlyBeforeAPeakEvenAcrossBuffers) {
+TEST(Mixer, TurnsDownSmoothlyBeforeAPeakEvenAcrossBuffersAndRecoversAfterIt) {
     // A steady tone on the left shows the gain; the right leaps just after a buffer's start.
     Sound sound{{}, 2};
-    for (int frame = 0; frame < 1024; ++frame) {
+    for (int frame = 0; frame < sampleRate / 2; ++frame) {
         sound.samples.insert(sound.samples.end(), {0.5F, frame == 257 ? 4.0F : 0.0F});
     }
     Mixer mixer;
@@ -36,6 +36,7 @@ TEST(Mixer, TurnsDownSmoothlyBeforeAPeakEvenAcrossBuffers) {
     for (std::size_t left = 2; left < out.size(); left += 2) {
         ASSERT_LT(std::abs(out[left] - out[left - 2]), 0.005) << "frame " << left / 2;
     }
+    EXPECT_EQ(out[out.size() - 2], 0.5);
 }
 
 TEST(Mixer, TheOldestVoiceGivesWay) {

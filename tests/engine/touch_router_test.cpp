@@ -38,7 +38,7 @@ TEST_F(Touches, GoDownFromTheTopmostVisibleObjectUntilConsumed) {
     EXPECT_EQ(deliver(0, Phase::ended, {6, 0}), "");
 }
 
-TEST_F(Touches, ASecondFingerIsIgnoredToItsEndAndALostLiftBlocksNothing) {
+TEST_F(Touches, ASecondFingerIsIgnoredToItsEndAndTheFirstCanPressAgainAfterALostLift) {
     listening(root, 'a');
     EXPECT_EQ(deliver(1, Phase::began), "a");
     EXPECT_EQ(deliver(2, Phase::began), "");

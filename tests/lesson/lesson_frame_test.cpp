@@ -72,6 +72,10 @@ TEST_F(Lesson, TheHandleIsCaughtWithoutAJumpAndFetchedByATapOnTheTrack) {
     EXPECT_EQ(markers().size(), 1U);
     tap(at::slider(50));
     EXPECT_EQ(takeLog(), Lines{"Slider at50%"});
+    drag(at::slider(55), at::slider(30));
+    EXPECT_EQ(boxOf("sliderHandle.png").centre, at::slider(25));
+    EXPECT_THAT(engine.frame(), testing::Contains(Sprite{PictureLook{"sliderFill.png", 0.25},
+                                                         boxOf("sliderTrack.png")}));
 }
 
 TEST_F(Lesson, EveryStepOfTheLongestLessonIsWithinReachInTheDefaultWindow) {

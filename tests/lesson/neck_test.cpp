@@ -14,6 +14,16 @@ TEST(Neck, HoldsTheCommonSpotsAndTheLessonsOwn) {
                                                    {74, {2226, 1002.5}},
                                                    {68, {2426, 577.5}},
                                                    {78, {2426, 917.5}}}));
+
+    std::set<double> columns;
+    std::set<double> rows;
+    for (const auto& [index, spot] : spots) {
+        columns.insert(spot.x);
+        rows.insert(spot.y);
+    }
+    EXPECT_THAT(columns, testing::ElementsAre(100, 300, 540, 775, 990, 1200, 1400, 1580, 1760, 1925,
+                                              2071, 2226, 2366, 2426));
+    EXPECT_THAT(rows, testing::ElementsAre(577.5, 662.5, 752.5, 832.5, 917.5, 1002.5));
 }
 
 TEST(Neck, OnlyTheColumnsFromFretTenFollowTheRightEdge) {

@@ -62,6 +62,12 @@ std::vector<int> stepsThatDiffer(int song) {
     return steps[song];
 }
 
+std::string boardOf(int song) {
+    std::map<int, std::string> capos{{9, "2"},  {12, "7"}, {17, "7"},
+                                     {21, "4"}, {25, "4"}, {28, "3"}};
+    return "fret" + capos[song] + ".png";
+}
+
 struct Catalogue : testing::TestWithParam<int>, Rig {};
 
 TEST_P(Catalogue, EntryPlaysToItsEndAndIsLeft) {
@@ -70,6 +76,7 @@ TEST_P(Catalogue, EntryPlaysToItsEndAndIsLeft) {
     openEntry(GetParam());
     ASSERT_EQ(takeErrors(), Lines{});
     ASSERT_EQ(scene(), (song < 10 ? "song0" : "song") + std::to_string(song));
+    EXPECT_EQ(shown().at(1), boardOf(song));
 
     // song10 is fingered as if its capo were the nut.
     std::vector<int> astray;

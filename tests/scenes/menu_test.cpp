@@ -70,6 +70,13 @@ TEST(Menu, AFlingGlidesOnAndComesToRestOrIsCaughtWithoutOpeningAnything) {
     EXPECT_EQ(rig.scene(), "song01");
 }
 
+TEST(Menu, TheInfoButtonTakesATapWhileTheListGlides) {
+    Rig rig;
+    fling(rig, 40);
+    rig.drag(at::infoButton, at::infoButton + Point{3, 3});
+    EXPECT_EQ(rig.scene(), "information");
+}
+
 TEST(Menu, EndsOnTheLastEntryAndItsLineAndFillsTheScreenInEveryWindowShape) {
     for (const Size window : {Size{1024, 768}, {1600, 900}, {1218, 562}, {2520, 1080}}) {
         SCOPED_TRACE(window.width);

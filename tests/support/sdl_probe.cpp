@@ -46,6 +46,7 @@ extern "C" {
 decltype(SDL_OpenAudioDevice) __real_SDL_OpenAudioDevice;
 decltype(SDL_UnlockAudioDevice) __real_SDL_UnlockAudioDevice;
 decltype(SDL_RenderPresent) __real_SDL_RenderPresent;
+decltype(SDL_WaitEventTimeout) __real_SDL_WaitEventTimeout;
 
 SDL_AudioDeviceID __wrap_SDL_OpenAudioDevice(const char* name, int capture,
                                              const SDL_AudioSpec* wanted, SDL_AudioSpec* obtained,
@@ -71,6 +72,13 @@ void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
         active->hooks.aboutToPresent(renderer);
     }
     __real_SDL_RenderPresent(renderer);
+}
+
+int __wrap_SDL_WaitEventTimeout(SDL_Event* event, int milliseconds) {
+    if (active != nullptr) {
+        active->hooks.aboutToWait();
+    }
+    return __real_SDL_WaitEventTimeout(event, milliseconds);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

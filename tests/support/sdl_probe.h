@@ -18,6 +18,7 @@ struct SdlProbe {
         /// While the sound thread is still locked out.
         std::function<void()> soundStarted = [] {};
         std::function<void(SDL_Renderer*)> aboutToPresent = [](SDL_Renderer*) {};
+        std::function<void()> aboutToWait = [] {};
     };
 
     explicit SdlProbe(Hooks given);

@@ -24,13 +24,16 @@ struct Loop : testing::Test, TestConsole {
     /// Runs the loop for a moment of the engine's time, and gives the number of frames drawn.
     int run(Millis time = Millis(150)) {
         frames = 0;
+        waits = 0;
         engine().clock.after(lifetime, time, [] { post(SDL_QUIT); });
         real->loop.run();
         return frames;
     }
 
     int frames = 0;
-    SdlProbe probe{{.aboutToPresent = [this](SDL_Renderer*) { ++frames; }}};
+    int waits = 0;
+    SdlProbe probe{{.aboutToPresent = [this](SDL_Renderer*) { ++frames; },
+                    .aboutToWait = [this] { ++waits; }}};
     TestFiles files;
     Lifetime lifetime;
     std::optional<app::SdlApp> real;
@@ -38,6 +41,7 @@ struct Loop : testing::Test, TestConsole {
 
 TEST_F(Loop, DrawsNothingAtRestAndOnceWhenTheWindowHasLostItsPicture) {
     EXPECT_EQ(run(), 0);
+    EXPECT_LT(waits, 10) << "it sleeps";
     postWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_EQ(run(), 1);
     post(SDL_RENDER_DEVICE_RESET);
@@ -62,6 +66,16 @@ TEST_F(Loop, LetsGoOfATouchWhenTheWindowLosesFocusOrIsMinimised) {
         EXPECT_EQ(engine().scenes.currentKey(),
                   interruption == SDL_WINDOWEVENT_NONE ? "information" : "menu");
     }
+}
+
+TEST_F(Loop, AClickLandsUnderThePointerOnAScreenWithTwoPixelsToThePoint) {
+    const Point info = engine().viewport().toPixel(at::infoButton);
+    const Size points = real->window.points();
+    engine().resize({2 * points.width, 2 * points.height});
+    postMouse(SDL_MOUSEBUTTONDOWN, info);
+    postMouse(SDL_MOUSEBUTTONUP, info);
+    run();
+    EXPECT_EQ(engine().scenes.currentKey(), "information");
 }
 
 TEST_F(Loop, DoesNotCountALongStallAsTime) {

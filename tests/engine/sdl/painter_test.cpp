@@ -24,13 +24,13 @@ struct Painting : testing::Test, TestConsole {
         const auto* bytes = static_cast<const Uint8*>(surface->pixels) + 4L * (200 * y + x);
         return {bytes[0], bytes[1], bytes[2]};
     }
-    bool anyWhite() const {
+    /// How much of the middle row is white, in pixels.
+    int white() const {
+        int count = 0;
         for (int x = 0; x < 200; ++x) {
-            if (pixel(x, 50)[2] > 240) {
-                return true;
-            }
+            count += pixel(x, 50)[2] > 128 ? 1 : 0;
         }
-        return false;
+        return count;
     }
 
     TestFiles files;
@@ -71,6 +71,24 @@ TEST_F(Painting, APictureWithClearRowsKeepsItsPlace) {
     EXPECT_GT(pixel(100, 99)[2], 200);
 }
 
+TEST_F(Painting, APictureShowsItsShareFromTheLeft) {
+    files.replaced["a.png"] = "P3 4 1 255 255 0 0 0 255 0 0 255 0 0 255 0\n";
+    paint({{Colour{0, 0, 255}, whole}, {PictureLook{"a.png", 0.25}, whole}});
+    EXPECT_THAT(pixel(25, 50), ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(55, 50), ElementsAre(0, 0, 255));
+}
+
+TEST_F(Painting, EachTextIsSetAsItselfAndAtTheScaleOfTheScreen) {
+    const auto inkOf = [&](const std::string& text, double scale) {
+        paint({{TextLook{text, {systemFont, 80}}, {whole.centre * (1 / scale), {}}}}, scale);
+        return white();
+    };
+    const int stroke = inkOf("I", 1);
+    ASSERT_GT(stroke, 5);
+    EXPECT_NEAR(inkOf("III", 1), 3 * stroke, 3);
+    EXPECT_NEAR(inkOf("I", 2), 2 * stroke, 3);
+}
+
 TEST_F(Painting, ALayerFadesAsAWhole) {
     paint({{Colour{200, 0, 0}, whole},
            {LayerStart{}, whole},
@@ -98,7 +116,7 @@ TEST_F(Painting, NamesEachBadPictureOrFontOnceAndGoesOn) {
     EXPECT_THAT(takeErrors(),
                 ElementsAre(HasSubstr("absent.png"), HasSubstr("info.png"), HasSubstr("bg.jpg"),
                             HasSubstr("lessons"), HasSubstr("osaka-re.ttf")));
-    EXPECT_TRUE(anyWhite()) << "the other font stands in";
+    EXPECT_GT(white(), 0) << "the other font stands in";
 }
 
 TEST_F(Painting, NoMenuLabelReachesUnderTheInfoButton) {
