@@ -18,7 +18,7 @@ run: build
 test: build checked
 	cmake --build --preset release --target fretstep_bench
 	ctest --preset checked
-	xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' \
+	xvfb-run --auto-servernum --server-args='-noreset -screen 0 1600x1200x24' \
 	  tests/app/real_program_test.py build/release
 	@echo "Checking format and lint"
 	@clang-format --dry-run --Werror $(SOURCES)
@@ -32,7 +32,7 @@ soak: checked
 bench: build
 	@tools/install-packages test
 	cmake --build --preset release --target fretstep_bench
-	xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' build/release/fretstep_bench
+	xvfb-run --auto-servernum --server-args='-noreset -screen 0 1600x1200x24' build/release/fretstep_bench
 
 format:
 	@tools/install-packages test

@@ -52,7 +52,7 @@ bool isIntact(std::string_view bytes) {
 
 std::optional<Bitmap> decodePicture(const std::string& bytes, int maxWidth, int maxHeight) {
     Surface surface(isIntact(bytes) ? IMG_Load_RW(streamOver(bytes), SDL_TRUE) : nullptr);
-    // Converting a large picture takes longer than decoding it, so plain rows of colours stay so.
+    // Converting a large picture costs as much as decoding it, so unpadded RGB is read as it is.
     const bool plain = surface && surface->format->format == SDL_PIXELFORMAT_RGB24 &&
                        surface->pitch == 3 * surface->w &&
                        SDL_HasColorKey(surface.get()) == SDL_FALSE;
